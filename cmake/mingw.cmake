@@ -1,0 +1,13 @@
+# What the two MinGW-w64 toolchain files share; they set CMAKE_SYSTEM_PROCESSOR.
+set(CMAKE_SYSTEM_NAME Windows)
+set(triplet "${CMAKE_SYSTEM_PROCESSOR}-w64-mingw32")
+
+set(CMAKE_CXX_COMPILER "${triplet}-g++-posix")
+set(CMAKE_RC_COMPILER "${triplet}-windres")
+
+list(APPEND CMAKE_FIND_ROOT_PATH "/usr/${triplet}")
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine")

@@ -1,0 +1,78 @@
+# Sourced by the scripts that run Windows programs. `start_wine` joins this checkout's Wine server, starting it (and
+# Xvfb, when there is no display) if no other script has; the last script to leave stops both.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+wine_state=$root/build/wine
+
+# Runs a command that outlives its caller without holding the caller's output or locks open.
+detached() {
+    "$@" </dev/null >/dev/null 2>&1 8>&- 9>&-
+}
+
+# The locale makes the ANSI code page 936. It is set for Wine alone, because it need not be installed.
+run_wine() {
+    env LC_ALL=zh_CN.UTF-8 "$PLINTH_WINE" "$@"
+}
+
+start_xvfb() {
+    rm -f "$wine_state/display"
+    Xvfb -displayfd 7 -screen 0 1920x1080x24 -nolisten tcp -noreset \
+        7>"$wine_state/display" </dev/null >/dev/null 2>&1 8>&- 9>&- &
+    echo $! >"$wine_state/xvfb.pid"
+    until [[ -s $wine_state/display ]]; do
+        kill -0 $! 2>/dev/null || { echo "Xvfb did not start" >&2 && exit 1; }
+        sleep 0.05
+    done
+}
+
+stop_servers() {
+    detached "$wine_server" -k || true
+    detached "$wine_server" -w || true
+    local pid
+    if pid=$(cat "$wine_state/xvfb.pid" 2>/dev/null) && grep -qs '^Xvfb$' "/proc/$pid/comm"; then
+        kill "$pid"
+        while grep -qs '^State:.[^Z]' "/proc/$pid/status"; do sleep 0.05; done
+    fi
+    rm -f "$wine_state/xvfb.pid" "$wine_state/display"
+}
+
+# Descriptor 8 locks starting and stopping; every script that uses the servers holds a shared lock on 9.
+leave_wine() {
+    flock 8
+    flock -u 9
+    if flock -n 9; then stop_servers; fi
+    flock -u 9
+    flock -u 8
+}
+
+start_wine() {
+    ensure_packages "${wine_packages[@]}"
+    PLINTH_WINE=$(dpkg -L wine64 | grep '/wine64$' | grep -v /share/)
+    wine_server=$(dpkg -L wine64 | grep '/wineserver64$')
+    export PLINTH_WINE WINESERVER=$wine_server WINEPREFIX=$wine_state/prefix
+    export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree=;winedbg.exe=d;winemenubuilder.exe=d'
+
+    mkdir -p "$WINEPREFIX"
+    exec 8>"$wine_state/gate.lock" 9>"$wine_state/users.lock"
+    flock 8
+    local first=false
+    if flock -n 9; then
+        first=true
+        stop_servers # Whatever a killed script left behind.
+    fi
+    flock -s 9
+    trap leave_wine EXIT
+    trap 'exit 130' INT TERM
+
+    if [[ -z ${DISPLAY:-} ]]; then
+        [[ -s $wine_state/display ]] || start_xvfb
+        DISPLAY=:$(<"$wine_state/display")
+        export DISPLAY
+    fi
+    if $first; then
+        detached "$wine_server" -p
+        # Making the prefix registers system components, which asks for a browser engine that Debian does not ship.
+        WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mshtml=" detached run_wine wineboot
+    fi
+    flock -u 8
+}

@@ -6,18 +6,9 @@
 namespace {
 
 constexpr std::wstring_view kWhiteSpace = L" \t\r\n\v\f";
-constexpr wchar_t kLastAscii = 0x7F;
 
 bool IsDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
-}
-
-wchar_t Lower(wchar_t c) {
-    if (c > kLastAscii)
-        CharLowerBuffW(&c, 1);
-    else if (c >= L'A' && c <= L'Z')
-        c += L'a' - L'A';
-    return c;
 }
 
 std::wstring_view WithoutSign(std::wstring_view text) {
@@ -74,13 +65,13 @@ bool IsIntStrW(std::wstring_view text) {
 
 std::wstring YK_LowercaseStrW(std::wstring_view text) {
     std::wstring lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), Lower);
+    std::transform(lower.begin(), lower.end(), lower.begin(), util::Lower);
     return lower;
 }
 
 bool StringCmp::operator()(std::wstring_view a, std::wstring_view b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](wchar_t x, wchar_t y) { return Lower(x) < Lower(y); });
+                                        [](wchar_t x, wchar_t y) { return util::Lower(x) < util::Lower(y); });
 }
 
 namespace util {

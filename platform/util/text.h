@@ -36,6 +36,15 @@ struct UTIL_API StringCmp {
 
 namespace util {
 
+inline wchar_t Lower(wchar_t c) {
+    constexpr wchar_t kLastAscii = 0x7F;
+    if (c > kLastAscii)
+        CharLowerBuffW(&c, 1);
+    else if (c >= L'A' && c <= L'Z')
+        c += L'a' - L'A';
+    return c;
+}
+
 // As YK_wtol, over 64 bits.
 UTIL_API std::int64_t ToInt64(std::wstring_view text);
 

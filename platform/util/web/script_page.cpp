@@ -64,8 +64,8 @@ bool ScriptPage::StartEngine(bool trusted) {
         return false;
     m_engine = CreateCom<IActiveScript>(engineClass);
     m_parser = Query<IActiveScriptParse>(m_engine.Get());
-    const auto safety = Query<IObjectSafety>(m_engine.Get());
-    if (!m_parser || !safety)
+    ComPtr<IObjectSafety> safety;
+    if (!m_parser || FAILED(m_engine.CopyTo(IID_IObjectSafety, reinterpret_cast<void**>(safety.GetAddressOf()))))
         return false;
 
     constexpr DWORD kUntrusted = INTERFACESAFE_FOR_UNTRUSTED_DATA;
@@ -102,8 +102,8 @@ void ScriptPage::RunScript(const Script& script) {
         m_host.RaiseScriptError(L"The script file cannot be loaded", script.address, 0);
         return;
     }
-    const auto source = static_cast<DWORD>(std::find(m_sources.begin(), m_sources.end(), script.address) -
-                                           m_sources.begin());
+    const auto source =
+        static_cast<DWORD>(std::find(m_sources.begin(), m_sources.end(), script.address) - m_sources.begin());
     if (source == m_sources.size())
         m_sources.push_back(script.address);
     // With this delimiter the engine accepts the "<!--" and "-->" that old pages put around their code.

@@ -9,9 +9,10 @@ detached() {
     "$@" </dev/null >/dev/null 2>&1 8>&- 9>&-
 }
 
-# The locale makes the ANSI code page 936. It is set for Wine alone, because it need not be installed.
+# The locale's name makes the ANSI code page 936, and its character set lets files have Chinese names. It need not be
+# installed: `start_wine` lends the name to the C library's own UTF-8 locale, for Wine alone.
 run_wine() {
-    env LC_ALL=zh_CN.UTF-8 "$PLINTH_WINE" "$@"
+    env LOCPATH="$wine_state/locales" LC_ALL=zh_CN.UTF-8 "$PLINTH_WINE" "$@"
 }
 
 start_xvfb() {
@@ -52,7 +53,7 @@ start_wine() {
     export PLINTH_WINE WINESERVER=$wine_server WINEPREFIX=$wine_state/prefix
     export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree=;winedbg.exe=d;winemenubuilder.exe=d'
 
-    mkdir -p "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX" "$wine_state/locales"
     exec 8>"$wine_state/gate.lock" 9>"$wine_state/users.lock"
     flock 8
     local first=false
@@ -61,6 +62,7 @@ start_wine() {
         stop_servers # Whatever a killed script left behind.
     fi
     flock -s 9
+    [[ -e $wine_state/locales/zh_CN.UTF-8 ]] || ln -sfn /usr/lib/locale/C.utf8 "$wine_state/locales/zh_CN.UTF-8"
     trap leave_wine EXIT
     trap 'exit 130' INT TERM
 

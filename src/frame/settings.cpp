@@ -1,0 +1,40 @@
+#include "frame/settings.h"
+
+#include <util/fixed_text.h>
+
+namespace plinth {
+
+std::wstring ReadSettingText(const _IConfigFuncs* config, const wchar_t* section, const wchar_t* key, DWORD type,
+                             DWORD room, const wchar_t* fallback) {
+    if (!config || !config->pIni)
+        return fallback;
+    std::wstring text(room, L'\0');
+    config->pIni->GetLongString(section, key, fallback, text.data(), room, nullptr, type);
+    text.resize(util::FieldText(text).size());
+    return text;
+}
+
+long ReadSettingInt(const _IConfigFuncs* config, const wchar_t* section, const wchar_t* key, DWORD type, int fallback) {
+    return config && config->pIni ? config->pIni->GetLongInt(section, key, fallback, nullptr, type) : fallback;
+}
+
+COLORREF ReadColor(const _IConfigFuncs* config, DWORD id, COLORREF fallback) {
+    COLORREF color = fallback;
+    if (config && config->pColor)
+        config->pColor->GetColor(id, &color, fallback, nullptr);
+    return color;
+}
+
+std::wstring PublishedFolder(const _IConfigFuncs* config, const wchar_t* key) {
+    return ReadSettingText(config, L"PATH", key, CFGTYPE_TMPMEM, MAX_PATH);
+}
+
+std::wstring UserName(const _IConfigFuncs* config) {
+    return ReadSettingText(config, L"PATH", L"UserName", CFGTYPE_TMPMEM, kUserNameRoom, L"G6DQOKO");
+}
+
+long BrokerNumber(const _IConfigFuncs* config) {
+    return ReadSettingInt(config, L"SomeCfg", L"QSID", CFGTYPE_TMPMEM);
+}
+
+} // namespace plinth

@@ -1,0 +1,28 @@
+// Reading settings through the configuration table, and the settings that several parts of the library read.
+// `config` may be null; the answer is then the fallback.
+#pragma once
+
+#include <plinth/config/config_table.h>
+
+#include <string>
+
+namespace plinth {
+
+// `room` counts the terminator.
+std::wstring ReadSettingText(const _IConfigFuncs* config, const wchar_t* section, const wchar_t* key, DWORD type,
+                             DWORD room, const wchar_t* fallback = L"");
+long ReadSettingInt(const _IConfigFuncs* config, const wchar_t* section, const wchar_t* key, DWORD type,
+                    int fallback = 0);
+// From the current scheme, with no page name.
+COLORREF ReadColor(const _IConfigFuncs* config, DWORD id, COLORREF fallback);
+
+// A folder that the configuration service publishes, such as "UsrCfg" or "OwnCfg".
+std::wstring PublishedFolder(const _IConfigFuncs* config, const wchar_t* key);
+
+// The room that user names are read into.
+inline constexpr DWORD kUserNameRoom = 32;
+// The account's name, or the one that stands for nobody in particular.
+std::wstring UserName(const _IConfigFuncs* config);
+long BrokerNumber(const _IConfigFuncs* config);
+
+} // namespace plinth

@@ -1,0 +1,81 @@
+// A function object's way to the host's timers, logins, rights, blocks and price warnings.
+#include <plinth/funcobj/function_obj_ex.h>
+
+#include "frame/host_services.h"
+#include "funcobj/self_blocks.h"
+#include "helpers/rights_query.h"
+
+#include <plinth/host/dyn_warn_table.h>
+
+using namespace plinth;
+
+namespace {
+
+HWND WindowOf(CFunctionObj& object) {
+    HWND window = nullptr;
+    object.GetParam(IDOBJP_HWND, static_cast<void*>(&window));
+    return window;
+}
+
+} // namespace
+
+long CFunctionObjEx::SetYkTimer(tagYkTimerInfo* timer) {
+    const auto* notifier = NotifierOf(m_pIMainMarket);
+    return notifier ? notifier->SetTimer(timer) : OBJR_NOSERVICE;
+}
+
+unsigned CFunctionObjEx::SetYkTimer(unsigned id, unsigned elapse) {
+    tagYkTimerInfo timer{.id = id, .elapse = elapse, .owner = this};
+    return SetYkTimer(&timer) == OBJR_NOSERVICE ? 0 : timer.id;
+}
+
+long CFunctionObjEx::KillYkTimer(unsigned id) {
+    const auto* notifier = NotifierOf(m_pIMainMarket);
+    return notifier && id != 0 ? notifier->KillTimer(id) : OBJR_NOSERVICE;
+}
+
+int CFunctionObjEx::HasEmbedTrade() {
+    return m_pIEmbedTrade && m_pIEmbedTrade->pStatus && m_pIEmbedTrade->pStatus->GetTradeStatus(0) != 0;
+}
+
+long CFunctionObjEx::LoginQSSrv(HWND window, __int64 value) {
+    return m_pILoginComm ? m_pILoginComm->LoginQSSrv(window, value) : OBJR_NOCONFIG;
+}
+
+long CFunctionObjEx::LoginYKSrv(HWND window, __int64 value) {
+    return m_pILoginComm ? m_pILoginComm->LoginYKSrv(window, value) : OBJR_NOCONFIG;
+}
+
+long CFunctionObjEx::DataSpeedYKSrv(HWND window) {
+    return m_pILoginComm ? m_pILoginComm->DataSpeedYKSrv(window) : OBJR_NOCONFIG;
+}
+
+long CFunctionObjEx::DataSpeedQSSrv(HWND window) {
+    return m_pILoginComm ? m_pILoginComm->DataSpeedQSSrv(window) : OBJR_NOCONFIG;
+}
+
+bool CFunctionObjEx::CheckRights(short* ids, short count, char mode) {
+    const DWORD parameter = m_rightsMode == RIGHTSMODE_TEMPORARY ? IDOBJP_CHECKTEMPRIGHTS : IDOBJP_CHECKRIGHTS;
+    return AskForRights(m_pAccount, parameter, ids, count, mode);
+}
+
+bool CFunctionObjEx::CheckRight(short id) {
+    return CheckRights(&id, 1, RIGHTSMODE_ALL);
+}
+
+int CFunctionObjEx::AddToSelfBlock(const tagYCommodityReference* commodity, long blockId) {
+    return RunAddToBlock(*this, WindowOf(*this), commodity, blockId, AfterAdding::OpenReport);
+}
+
+int CFunctionObjEx::MoveToSelfBlock(const tagYCommodityReference* commodity, long blockId, tagYBlockInfo& target) {
+    return RunMoveToBlock(*this, WindowOf(*this), commodity, blockId, target);
+}
+
+bool CFunctionObjEx::DeleteFromSelfBlock(const tagYCommodityReference& commodity) {
+    return RunDeleteFromBlock(*this, WindowOf(*this), commodity);
+}
+
+void CFunctionObjEx::AddToDynWarn(const tagYCommodityReference& commodity) {
+    if (const auto* warnings = HostTable<_IDynWarnFuncs>())
+        warnings->AddToDynWarn(&commodity);
+}

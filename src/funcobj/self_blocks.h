@@ -1,0 +1,24 @@
+// Running the host's dialogs on the user's own blocks, and telling the terminal what came of it.
+#pragma once
+
+#include <plinth/funcobj/function_obj_ex.h>
+
+namespace plinth {
+
+enum class AfterAdding { Stay, OpenReport };
+
+// The dialog becomes a child of `owner` and of `window`. OBJR_OK when it was confirmed, otherwise OBJR_NOTDONE.
+int RunAddToBlock(CFunctionObj& owner, HWND window, const tagYCommodityReference* commodity, long blockId,
+                  AfterAdding after);
+int RunMoveToBlock(CFunctionObj& owner, HWND window, const tagYCommodityReference* commodity, long blockId,
+                   const tagYBlockInfo& target);
+bool RunDeleteFromBlock(CFunctionObj& owner, HWND window, const tagYCommodityReference& commodity);
+
+// Asks the host to open the view of that name with these parameters, and answers what the host does.
+long OpenView(const wchar_t* name, std::initializer_list<tagParamItem> parameters);
+void OpenBlockReport(const tagYBlockInfo& block);
+
+// Posts that the list of blocks has changed, and then that their members have.
+void AnnounceBlockChanges();
+
+} // namespace plinth

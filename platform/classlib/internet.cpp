@@ -1,5 +1,8 @@
 #include <classlib/internet.h>
 
+#include <util/gzip.h>
+#include <util/text.h>
+
 #include <wininet.h>
 
 #include <array>
@@ -77,9 +80,9 @@ void HttpFile::AddHeaders(std::wstring_view headers) {
 }
 
 void HttpFile::Send(std::string_view body) {
-    Check(HttpSendRequestW(m_request.get(), nullptr, 0, const_cast<char*>(body.data()),
-                           static_cast<DWORD>(body.size())),
-          Step::Send);
+    Check(
+        HttpSendRequestW(m_request.get(), nullptr, 0, const_cast<char*>(body.data()), static_cast<DWORD>(body.size())),
+        Step::Send);
 }
 
 void HttpFile::BeginSend(DWORD length) {
@@ -110,10 +113,6 @@ std::wstring HttpFile::ContentType() const {
 }
 
 std::string HttpFile::ReadAll() {
-    // The announced length counts the bytes on the wire, so it says nothing about an inflated body.
-    const bool plain = HeaderText(m_request.get(), HTTP_QUERY_CONTENT_ENCODING).empty();
-    const DWORD announced = plain ? HeaderNumber(m_request.get(), HTTP_QUERY_CONTENT_LENGTH).value_or(0) : 0;
-
     std::string body;
     std::array<char, kReadSize> piece;
     DWORD read = 0;
@@ -122,21 +121,28 @@ std::string HttpFile::ReadAll() {
         body.append(piece.data(), read);
     } while (read > 0 && body.size() <= kLargestBody);
 
+    const DWORD announced = HeaderNumber(m_request.get(), HTTP_QUERY_CONTENT_LENGTH).value_or(0);
     if (body.size() > kLargestBody || body.size() < announced)
         throw InternetError(Step::Receive);
-    return body;
+
+    const std::wstring encoding = HeaderText(m_request.get(), HTTP_QUERY_CONTENT_ENCODING);
+    if (!EqualsNoCase(encoding, L"gzip") && !EqualsNoCase(encoding, L"deflate"))
+        return body;
+    auto inflated = InflateHttpBody(body, kLargestBody);
+    if (!inflated)
+        throw InternetError(Step::Receive);
+    return std::move(*inflated);
 }
 
 HttpFile HttpConnection::OpenRequest(const wchar_t* verb, const std::wstring& object) {
     const DWORD flags = INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
                         INTERNET_FLAG_NO_UI | (m_secure ? INTERNET_FLAG_SECURE : 0);
-    UniqueInternet request = Own(
-        HttpOpenRequestW(m_connection.get(), verb, object.c_str(), nullptr, nullptr, nullptr, flags, 0),
-        Step::OpenRequest);
+    UniqueInternet request =
+        Own(HttpOpenRequestW(m_connection.get(), verb, object.c_str(), nullptr, nullptr, nullptr, flags, 0),
+            Step::OpenRequest);
     for (const DWORD option :
          {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
         SetOption(request.get(), option, m_timeoutMs);
-    SetOption(request.get(), INTERNET_OPTION_HTTP_DECODING, TRUE);
     return HttpFile(std::move(request));
 }
 

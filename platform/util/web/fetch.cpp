@@ -1,6 +1,7 @@
 #include "util/web/fetch.h"
 
 #include <util/code_page.h>
+#include <util/file.h>
 #include <util/text.h>
 
 #include <shlwapi.h>
@@ -9,14 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace util::web {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::wstring_view kFileScheme = L"file:";
 constexpr std::wstring_view kLocalFileScheme = L"file:///";
@@ -33,21 +29,14 @@ std::wstring Unescape(std::wstring_view urlPath) {
     return DecodeText(bytes, {});
 }
 
-fs::path FileOf(std::wstring_view address) {
+std::wstring FileOf(std::wstring_view address) {
     for (const std::wstring_view scheme : {kLocalFileScheme, kFileScheme}) {
         if (StartsWithNoCase(address, scheme))
             return Unescape(address.substr(scheme.size()));
     }
     // In a plain path "%" is an ordinary character, and so is "#" if there is such a file.
-    const fs::path path = Before(address, L"?");
-    return PathFileExistsW(path.c_str()) ? path : fs::path(Before(address, L"?#"));
-}
-
-Resource FetchFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {};
-    return {.status = kHttpOk, .bytes = {std::istreambuf_iterator<char>(file), {}}};
+    const std::wstring path(Before(address, L"?"));
+    return YKFile::IsExist(path) ? path : std::wstring(Before(path, L"#"));
 }
 
 bool IsUtf8(std::string_view bytes) {
@@ -79,7 +68,8 @@ Resource Fetch(const Request& request) {
         return {.status = kHttpOk};
     if (const auto url = ParseUrl(request.address))
         return FetchHttp(*url, request.headers, request.postData);
-    return FetchFile(FileOf(request.address));
+    auto bytes = ReadWholeFile(FileOf(request.address));
+    return bytes ? Resource{.status = kHttpOk, .bytes = std::move(*bytes)} : Resource{};
 }
 
 bool IsRemote(std::wstring_view address) {
@@ -90,8 +80,11 @@ std::wstring Resolve(std::wstring_view base, std::wstring_view reference) {
     std::wstring text(reference);
     if (IsRemote(reference) || StartsWithNoCase(reference, kFileScheme))
         return text;
-    if (!IsRemote(base))
-        return (FileOf(base).parent_path() / Unescape(reference)).lexically_normal().wstring();
+    if (!IsRemote(base)) {
+        const std::wstring page = FileOf(base);
+        const bool absolute = !PathIsRelativeW(text.c_str()) || text.starts_with(L'/');
+        return (absolute ? L"" : page.substr(0, page.find_last_of(L"\\/") + 1)) + Unescape(reference);
+    }
 
     std::array<wchar_t, INTERNET_MAX_URL_LENGTH> combined{};
     DWORD room = combined.size();

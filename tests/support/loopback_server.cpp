@@ -45,10 +45,10 @@ struct LoopbackServer::State {
 
     // Every wait ends when the server stops, so no client can hang a test.
     bool WaitToRead(SOCKET socket) const {
-        constexpr timeval kPoll{.tv_usec = 10'000};
         while (!stopping) {
+            timeval poll{.tv_usec = 10'000};
             fd_set readable{.fd_count = 1, .fd_array = {socket}};
-            if (select(0, &readable, nullptr, nullptr, &kPoll) != 0)
+            if (select(0, &readable, nullptr, nullptr, &poll) != 0)
                 return true;
         }
         return false;

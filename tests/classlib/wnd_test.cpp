@@ -34,16 +34,18 @@ public:
 
 protected:
     const util::MessageMap* GetMessageMap() const override {
-        static const util::MessageMap map{Base::GetMessageMap(),
-                                          {util::OnMessage<kRun>(&Probe::Run),
-                                           util::OnMessage<WM_LBUTTONDOWN>(&Probe::OnLButtonDown),
-                                           util::OnClicked(kControl, &Probe::Run),
-                                           util::OnNotification(NM_FIRST, kControl, &Probe::OnNotice)}};
+        static const util::MessageMap map{
+            Base::GetMessageMap(),
+            {util::OnMessage<kRun>(&Probe::Run), util::OnMessage<WM_LBUTTONDOWN>(&Probe::OnLButtonDown),
+             util::OnClicked(kControl, &Probe::Run), util::OnNotification(NM_FIRST, kControl, &Probe::OnNotice)}};
         return &map;
     }
     void PostNcDestroy() override { ++gone; }
 
-    void Run() { std::function(action)(); }
+    void Run() {
+        const auto survivor = action;
+        survivor();
+    }
     void OnLButtonDown(UINT, CPoint point) { pressed = point; }
     void OnNotice(NMHDR*, LRESULT* result) { *result = 42; }
 };

@@ -20,9 +20,9 @@ struct Initial {
 
 // No syllable begins with I, U or V.
 constexpr Initial kInitials[] = {
-    {L'A', L'吖'}, {L'B', L'八'}, {L'C', L'嚓'}, {L'D', L'咑'}, {L'E', L'妸'}, {L'F', L'发'},
-    {L'G', L'旮'}, {L'H', L'铪'}, {L'J', L'丌'}, {L'K', L'咔'}, {L'L', L'垃'}, {L'M', L'嘸'},
-    {L'N', L'拏'}, {L'O', L'噢'}, {L'P', L'妑'}, {L'Q', L'七'}, {L'R', L'呥'}, {L'S', L'仨'},
+    {L'A', L'吖'}, {L'B', L'八'}, {L'C', L'攃'}, {L'D', L'咑'}, {L'E', L'妸'}, {L'F', L'发'},
+    {L'G', L'旮'}, {L'H', L'哈'}, {L'J', L'丌'}, {L'K', L'咔'}, {L'L', L'垃'}, {L'M', L'呒'},
+    {L'N', L'拏'}, {L'O', L'噢'}, {L'P', L'帊'}, {L'Q', L'七'}, {L'R', L'冄'}, {L'S', L'仨'},
     {L'T', L'他'}, {L'W', L'屲'}, {L'X', L'夕'}, {L'Y', L'丫'}, {L'Z', L'帀'},
 };
 

@@ -5,11 +5,11 @@
 namespace plinth {
 
 std::wstring ReadSettingText(const _IConfigFuncs* config, const wchar_t* section, const wchar_t* key, DWORD type,
-                             DWORD room, const wchar_t* fallback) {
+                             DWORD room, const wchar_t* fallback, const wchar_t* pageName) {
     if (!config || !config->pIni)
         return fallback;
     std::wstring text(room, L'\0');
-    config->pIni->GetLongString(section, key, fallback, text.data(), room, nullptr, type);
+    config->pIni->GetLongString(section, key, fallback, text.data(), room, pageName, type);
     text.resize(util::FieldText(text).size());
     return text;
 }

@@ -10,7 +10,7 @@ namespace plinth {
 
 // `room` counts the terminator.
 std::wstring ReadSettingText(const _IConfigFuncs* config, const wchar_t* section, const wchar_t* key, DWORD type,
-                             DWORD room, const wchar_t* fallback = L"");
+                             DWORD room, const wchar_t* fallback = L"", const wchar_t* pageName = nullptr);
 long ReadSettingInt(const _IConfigFuncs* config, const wchar_t* section, const wchar_t* key, DWORD type,
                     int fallback = 0);
 // From the current scheme, with no page name.

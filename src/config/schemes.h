@@ -1,0 +1,22 @@
+// What the settings of colour schemes, font schemes and keyboard styles have in common.
+#pragma once
+
+#include "frame/settings.h"
+
+#include <algorithm>
+#include <string>
+
+namespace plinth {
+
+// The key of a colour or a font. IDs are written as signed numbers.
+inline std::wstring KeyOfId(DWORD id) {
+    return std::to_wstring(static_cast<int>(id));
+}
+
+// The length of a numbered list in the global settings, limited so that a damaged file cannot exhaust the memory.
+inline int ReadListLength(const _IConfigFuncs* config, const wchar_t* section, const wchar_t* key) {
+    constexpr long kLongestList = 10'000;
+    return std::clamp(ReadSettingInt(config, section, key, CFGTYPE_GLOBAL), 0L, kLongestList);
+}
+
+} // namespace plinth

@@ -34,4 +34,6 @@ struct UTIL_API tagWebEventNMHDR {
     // The index-th parameter from the left; empty or 0 when there is none.
     std::wstring Text(UINT index) const;
     long Number(UINT index) const;
+    // For WEBEVENT_SCRIPTERROR: "address(line): message".
+    std::wstring ScriptErrorText() const;
 };

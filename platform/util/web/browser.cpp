@@ -1,5 +1,6 @@
 #include "util/web/browser.h"
 
+#include <classlib/string.h>
 #include <util/web_events.h>
 
 namespace util::web {
@@ -22,4 +23,8 @@ std::wstring tagWebEventNMHDR::Text(UINT index) const {
 
 long tagWebEventNMHDR::Number(UINT index) const {
     return params ? util::web::NumberOf(util::web::ArgumentAt(*params, index)) : 0;
+}
+
+std::wstring tagWebEventNMHDR::ScriptErrorText() const {
+    return util::Format(L"%s(%ld): %s", Text(1).c_str(), Number(2), Text(0).c_str());
 }

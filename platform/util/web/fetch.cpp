@@ -39,6 +39,18 @@ std::wstring FileOf(std::wstring_view address) {
     return YKFile::IsExist(path) ? path : std::wstring(Before(path, L"#"));
 }
 
+// Percent-escapes the bytes that cannot stand in a request line, and leaves existing escapes alone.
+std::wstring EscapeObject(std::string_view utf8) {
+    std::wstring escaped;
+    for (const unsigned char byte : utf8) {
+        if (byte > ' ' && byte <= '~')
+            escaped += byte;
+        else
+            escaped += Format(L"%%%02X", byte);
+    }
+    return escaped;
+}
+
 bool IsUtf8(std::string_view bytes) {
     return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()), nullptr,
                                0) > 0;
@@ -90,17 +102,6 @@ std::wstring Resolve(std::wstring_view base, std::wstring_view reference) {
     DWORD room = combined.size();
     return UrlCombineW(std::wstring(base).c_str(), text.c_str(), combined.data(), &room, 0) == S_OK ? combined.data()
                                                                                                     : L"";
-}
-
-std::wstring EscapeObject(std::string_view utf8) {
-    std::wstring escaped;
-    for (const unsigned char byte : utf8) {
-        if (byte > ' ' && byte <= '~')
-            escaped += byte;
-        else
-            escaped += Format(L"%%%02X", byte);
-    }
-    return escaped;
 }
 
 std::wstring_view CharsetIn(std::wstring_view text) {

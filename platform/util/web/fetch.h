@@ -33,8 +33,6 @@ Resource Fetch(const Request& request);
 bool IsRemote(std::wstring_view address);
 // The address that `reference` means in the document at `base`.
 std::wstring Resolve(std::wstring_view base, std::wstring_view reference);
-// Percent-escapes the bytes that cannot stand in a request line, and leaves existing escapes alone.
-std::wstring EscapeObject(std::string_view utf8);
 
 // The value after the first "charset=" in a content type or a tag; empty without one.
 std::wstring_view CharsetIn(std::wstring_view text);

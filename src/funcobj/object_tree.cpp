@@ -13,7 +13,7 @@ CFunctionObjEx* InTree(CFunctionObj* object) {
 } // namespace
 
 bool CFunctionObjEx::WouldBeOwnAncestor(CFunctionObj* parent) const {
-    for (const CFunctionObjEx* above = InTree(parent); above; above = InTree(above->m_parent)) {
+    for (const CFunctionObjEx* above = InTree(parent); above; above = above->m_treeParent) {
         if (above == this)
             return true;
     }
@@ -27,11 +27,12 @@ bool CFunctionObjEx::WouldBeOwnAncestor(CFunctionObj* parent) const {
 void CFunctionObjEx::SetParentPointer(CFunctionObj* parent) {
     if (WouldBeOwnAncestor(parent))
         return;
-    if (CFunctionObjEx* former = InTree(m_parent))
-        former->m_dependants.erase(this);
+    if (m_treeParent)
+        m_treeParent->m_dependants.erase(this);
     m_parent = parent;
-    if (CFunctionObjEx* current = InTree(m_parent))
-        current->m_dependants.insert(this);
+    m_treeParent = InTree(parent);
+    if (m_treeParent)
+        m_treeParent->m_dependants.insert(this);
 }
 
 void CFunctionObjEx::MoveToChildSetOf(CFunctionObjEx* holder) {
@@ -76,7 +77,7 @@ void CFunctionObjEx::OrphanChildren() {
         static_cast<CFunctionObjEx*>(child)->m_holder = nullptr;
     m_children.clear();
     for (CFunctionObjEx* dependant : m_dependants)
-        dependant->m_parent = nullptr;
+        dependant->m_parent = dependant->m_treeParent = nullptr;
     m_dependants.clear();
 }
 
@@ -84,23 +85,23 @@ long CFunctionObjEx::PrepareData(unsigned short dataType, void* request, tagPrep
                                  CFunctionObj* requester) {
     if (!IsOnline())
         return OBJR_ERROR;
-    if (CFunctionObjEx* parent = InTree(m_parent))
-        return parent->PrepareData(dataType, request, attributes, requester ? requester : this);
+    if (m_treeParent)
+        return m_treeParent->PrepareData(dataType, request, attributes, requester ? requester : this);
     return m_pIData ? m_pIData->PrepareData(dataType, request) : OBJR_NOSERVICE;
 }
 
 long CFunctionObjEx::CancelPrepareData(unsigned short* dataTypes, unsigned short count, CFunctionObj*) {
     if (!IsOnline() || !m_pIData)
         return OBJR_NOSERVICE;
-    if (CFunctionObjEx* parent = InTree(m_parent))
-        return parent->CancelPrepareData(dataTypes, count, nullptr);
+    if (m_treeParent)
+        return m_treeParent->CancelPrepareData(dataTypes, count, nullptr);
     return m_pIData->CancelPrepareData(dataTypes, count);
 }
 
 long CFunctionObjEx::DeleteData(const tagYCommodityReference* commodity, unsigned char flag, CFunctionObj* requester) {
     if (!m_pIData)
         return OBJR_NOSERVICE;
-    if (CFunctionObjEx* parent = InTree(m_parent))
-        return parent->DeleteData(commodity, flag, requester);
+    if (m_treeParent)
+        return m_treeParent->DeleteData(commodity, flag, requester);
     return m_pIData->DeleteData(commodity, flag);
 }

@@ -4,23 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 namespace fs = std::filesystem;
 
 namespace test {
-
-ScratchFolder::ScratchFolder() {
-    std::random_device random;
-    do {
-        m_path = (fs::temp_directory_path() / util::Format(L"plinth-%08x", random())).wstring() + L"\\";
-    } while (!CreateDirectoryW(m_path.c_str(), nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-}
 
 void WriteBytes(const std::wstring& path, std::string_view bytes) {
     fs::create_directories(fs::path(path).parent_path());

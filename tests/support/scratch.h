@@ -1,6 +1,8 @@
 // Files for a test to work on, and text that reads well in a failure message.
 #pragma once
 
+#include "host/temp_folder.h"
+
 #include <classlib/string.h>
 
 #include <ostream>
@@ -9,20 +11,7 @@
 
 namespace test {
 
-// A new, empty folder that is removed with all it holds.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder();
-
-    // The path of a file in the folder; without a name, the folder itself with its closing backslash.
-    std::wstring Path(std::wstring_view name = {}) const { return m_path + std::wstring(name); }
-
-private:
-    std::wstring m_path;
-};
+using ScratchFolder = host::TempFolder;
 
 // Makes the folders that the path needs.
 void WriteBytes(const std::wstring& path, std::string_view bytes);

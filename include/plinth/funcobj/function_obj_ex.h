@@ -214,6 +214,7 @@ private:
 
     // SetParentPointer lets "is in the child set of" and "has as its parent" differ, so both have a way back.
     CFunctionObjEx* m_holder = nullptr;
+    CFunctionObjEx* m_treeParent = nullptr; // m_parent, unless that implements only the interface.
     std::set<CFunctionObjEx*> m_dependants;
     util::Lifetime m_lifetime;
 };

@@ -1,0 +1,91 @@
+#include "host/sample_host.h"
+
+#include <plinth/funcobj/function_obj_ex.h>
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+SampleHost* g_host = nullptr;
+
+template <class Table>
+Table& LibraryTable() {
+    void* found = nullptr;
+    GetModuleInterface(Table::kModuleId, &found);
+    return *static_cast<Table*>(found);
+}
+
+template <class... Tables>
+void Forget(DWORD moduleId, Tables*&... cached) {
+    ((cached = Tables::kModuleId == moduleId ? nullptr : cached), ...);
+}
+
+} // namespace
+
+bool AdmitCall(const char* slotName) {
+    if (g_host->m_options.recording)
+        g_host->m_calls.emplace_back(slotName);
+    return ++g_host->m_callCount != g_host->m_failingCall;
+}
+
+SampleHost::SampleHost(HostOptions options) : m_options(std::move(options)) {
+    g_host = this;
+    m_tables = {{MODID_CONFIG, &Config()}, {MODID_CALCFIELD, &Fields()}};
+    Initialize(Resolve);
+    InitConfig();
+    StartServices(*this);
+    m_calls.clear();
+}
+
+SampleHost::~SampleHost() {
+    // A service goes before those that it was built on. Its objects may still call slots, which then fail.
+    for (const auto reset : m_slotResets)
+        reset();
+    while (!m_services.empty())
+        m_services.pop_back();
+    for (const auto& published : m_tables)
+        Withdraw(published.first);
+    Config().Release();
+    g_host = nullptr;
+}
+
+_IConfigFuncs& SampleHost::Config() {
+    return LibraryTable<_IConfigFuncs>();
+}
+
+_ICalcuFieldFuns& SampleHost::Fields() {
+    return LibraryTable<_ICalcuFieldFuns>();
+}
+
+void SampleHost::InitConfig() const {
+    Config().Init(OwnFolder().c_str(), SystemFolder().c_str(), (m_options.folder + L"users").c_str(),
+                  (m_options.folder + L"data").c_str(), kUserName, false);
+}
+
+void SampleHost::Withdraw(DWORD moduleId, long answer) {
+    using Ex = CFunctionObjEx;
+    m_withdrawn[moduleId] = answer;
+    Forget(moduleId, Ex::m_pIMainMarket, Ex::m_pIData, Ex::m_pICalc, Ex::m_pIConfig, Ex::m_pIEmbedTrade,
+           Ex::m_pILoginComm);
+    if (moduleId == MODID_MAINMARKET)
+        Ex::m_pAccount = nullptr;
+}
+
+size_t SampleHost::CallsTo(std::string_view slotName) const {
+    return std::ranges::count(m_calls, slotName);
+}
+
+long SampleHost::Resolve(DWORD moduleId, void** table) {
+    if (!g_host || ++g_host->m_callCount == g_host->m_failingCall)
+        return OBJR_ERROR;
+    if (const auto withdrawn = g_host->m_withdrawn.find(moduleId); withdrawn != g_host->m_withdrawn.end())
+        return withdrawn->second;
+    const auto published = g_host->m_tables.find(moduleId);
+    if (published == g_host->m_tables.end())
+        return OBJR_ERROR;
+    *table = published->second;
+    return OBJR_OK;
+}
+
+} // namespace host

@@ -1,0 +1,25 @@
+#include "host/sample_host.h"
+
+#include "host/services/account.h"
+#include "host/services/block_dialogs.h"
+#include "host/services/blocks.h"
+#include "host/services/core.h"
+#include "host/services/data_feed.h"
+#include "host/services/market.h"
+#include "host/services/notifier.h"
+#include "host/services/timers.h"
+
+namespace host {
+
+void StartServices(SampleHost& host) {
+    host.Get<Account>();
+    host.Get<BlockDialogs>();
+    host.Get<Blocks>();
+    host.Get<Core>();
+    host.Get<DataFeed>();
+    host.Get<Market>();
+    host.Get<Notifier>();
+    host.Get<Timers>();
+}
+
+} // namespace host

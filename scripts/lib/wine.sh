@@ -51,7 +51,8 @@ start_wine() {
     PLINTH_WINE=$(dpkg -L wine64 | grep '/wine64$' | grep -v /share/)
     wine_server=$(dpkg -L wine64 | grep '/wineserver64$')
     export PLINTH_WINE WINESERVER=$wine_server WINEPREFIX=$wine_state/prefix
-    export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree=;winedbg.exe=d;winemenubuilder.exe=d'
+    # Without its HTML engine, Wine would offer to download one whenever a web control opens.
+    export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree=;mshtml=;winedbg.exe=d;winemenubuilder.exe=d'
 
     mkdir -p "$WINEPREFIX" "$wine_state/locales"
     exec 8>"$wine_state/gate.lock" 9>"$wine_state/users.lock"
@@ -73,8 +74,7 @@ start_wine() {
     fi
     if $first; then
         detached "$wine_server" -p
-        # Making the prefix registers system components, which asks for a browser engine that Debian does not ship.
-        WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mshtml=" detached run_wine wineboot
+        detached run_wine wineboot
     fi
     flock -u 8
 }

@@ -4,7 +4,7 @@
 #include "views/edge_lines.h"
 #include "views/rights_texts.h"
 
-#include <plinth/helpers/rights.h>
+#include <plinth/host/account.h>
 
 #include <util/text.h>
 
@@ -83,7 +83,7 @@ bool CYLarkEyesRightsObj::HaveRights() {
 
 void CYLarkEyesRightsObj::RequireLevel(short lowest) {
     short levels[kTopLevel] = {3, 2, 1};
-    SetRights(levels, kTopLevel - lowest + 1, RIGHTSCHECK_ALL);
+    SetRights(levels, kTopLevel - lowest + 1, RIGHTSMODE_ALL);
 }
 
 int CYLarkEyesRightsObj::HaveLarkEyeRights() {

@@ -7,7 +7,7 @@
 #include "views/rights_texts.h"
 #include "views/window_params.h"
 
-#include <plinth/helpers/rights.h>
+#include <plinth/host/account.h>
 
 #include <util/draw.h>
 
@@ -63,9 +63,9 @@ void CYRightsObj::SetRightsForExch(unsigned char* exchanges, short count, int mo
     for (const unsigned char exchange : std::span(exchanges, exchanges ? ClampCount(count, SHRT_MAX) : 0)) {
         if (!IsFreeExchange(exchange)) {
             std::array<short, kRightsPerExchange> ids{};
-            const size_t needed = ClampCount(GetRightsForExch(exchange, ids.data(), kRightsPerExchange), ids.size());
+            const size_t needed = ClampCount(0, ids.size());
             m_rightIds.insert(m_rightIds.end(), ids.data(), ids.data() + needed);
-        } else if (mode == RIGHTSCHECK_ANY) {
+        } else if (mode == RIGHTSMODE_ANY) {
             // Any one exchange will do, and this one is open to all.
             m_rightIds.clear();
             return;

@@ -1,0 +1,8 @@
+// The bridge between embedded web pages and the terminal, and the windows that show such pages.
+#pragma once
+
+#include <plinth/webbridge/open_mail.h>
+#include <plinth/webbridge/pending_requests.h>
+#include <plinth/webbridge/web_call.h>
+#include <plinth/webbridge/web_process.h>
+#include <plinth/webbridge/yk_web_ctrl.h>

@@ -1,0 +1,116 @@
+// The road of a page call: from the keyword to its notification, its handler, and back as a text.
+#include "frame/host_services.h"
+#include "webbridge/keywords.h"
+
+#include <classlib/boundary.h>
+#include <classlib/handles.h>
+#include <classlib/wnd.h>
+#include <util/fixed_text.h>
+#include <util/text.h>
+
+using namespace plinth;
+
+namespace {
+
+using Required = WebKeywords::Required;
+
+ULONG_PTR AsWord(const void* pointer) {
+    return reinterpret_cast<ULONG_PTR>(pointer);
+}
+
+// Asked afresh for every call. The handlers use the shared pointer, which is filled here if it is still null.
+template <class Table>
+bool HostOffers(Table*& shared) {
+    Table* table = HostTable<Table>();
+    if (!shared)
+        shared = table;
+    return table != nullptr;
+}
+
+bool HasRequired(Required required, const WebKeywords::Arguments& given) {
+    return required == Required::Nothing || (given.a1 && (required == Required::First || (given.a2 && given.a3)));
+}
+
+const WebKeywords::Row* RowOfStockStep(std::wstring_view step) {
+    constexpr std::pair<std::wstring_view, UINT> kSteps[] = {
+        {L"P", WEBCODE_PREVIOUS_STOCK}, {L"N", WEBCODE_NEXT_STOCK}, {L"O", WEBCODE_CURRENT_STOCK}};
+    for (const auto& [letter, code] : kSteps) {
+        if (util::EqualsNoCase(step, letter))
+            return WebKeywords::Find(code);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+long CWebProcess::_ObjCallbackFunc(LONG_PTR context, const wchar_t* keyword, const wchar_t* a1, const wchar_t* a2,
+                                   const wchar_t* a3, CString& result) {
+    auto* process = reinterpret_cast<CWebProcess*>(context);
+    if (!process || !util::Guarded([&] { process->Process(keyword, a1, a2, a3, result); }))
+        result.Empty();
+    return 0;
+}
+
+void CWebProcess::Process(const wchar_t* keyword, const wchar_t* a1, const wchar_t* a2, const wchar_t* a3,
+                          CString& result) {
+    result.Empty();
+    if (!HostOffers(m_pIData) || !HostOffers(m_pIConfig) || !HostOffers(m_pIMainMarket))
+        return;
+
+    const WebKeywords::Arguments arguments{a1, a2, a3};
+    const WebKeywords::Row* row = WebKeywords::Find(util::ViewOf(keyword));
+    if (row && row->code == WEBCODE_PREVIOUS_STOCK)
+        row = RowOfStockStep(util::ViewOf(a1));
+    if (row && HasRequired(row->required, arguments))
+        result = row->answer ? row->answer(*this, arguments) : WebKeywords::Notify(*this, *row, arguments);
+}
+
+// Everything that the call needs lives on this stack, so that neither a nested call nor the end of the process object
+// disturbs it.
+std::wstring WebKeywords::Notify(CWebProcess& process, const Row& row, const Arguments& arguments) {
+    std::optional<tagWebTextTriple> triple;
+    if (row.required == Required::AllThree)
+        triple = {arguments.a1, arguments.a2, arguments.a3};
+    const auto raise = [&](void* reply) {
+        process.Process2(row.code, AsWord(reply), triple ? AsWord(&*triple) : AsWord(arguments.a1), 0);
+    };
+
+    if (row.channel == Channel::Result) {
+        CString reply;
+        raise(&reply);
+        return reply.Str();
+    }
+    if (row.channel == Channel::Allocated) {
+        tagWebReplyBuf reply{nullptr, CWebProcess::s_GenerateWebBuf};
+        const util::ScopeExit release([&] { delete[] reinterpret_cast<std::byte*>(reply.buffer); });
+        raise(&reply);
+        return std::wstring(util::ViewOf(reply.buffer));
+    }
+    wchar_t buffer[WEBREPLY_BUFFER_SIZE] = {};
+    raise(buffer);
+    return std::wstring(util::FieldText(buffer));
+}
+
+void CWebProcess::s_GenerateWebBuf(void** out, int bytes) {
+    *out = bytes > 0 ? new (std::nothrow) std::byte[bytes] : nullptr;
+}
+
+void CWebProcess::Process2(UINT code, ULONG_PTR p1, ULONG_PTR p2, ULONG_PTR p3) {
+    HWND owner = SafeHwnd(Owner());
+    tagWebCallNMHDR header{{owner, static_cast<UINT_PTR>(owner ? GetDlgCtrlID(owner) : 0), code}, p1, p2, p3};
+    long handled = 0;
+    OnNotify(code, reinterpret_cast<LPARAM>(&header), &handled);
+}
+
+int CWebProcess::OnNotify(WPARAM wParam, LPARAM lParam, long* handled) {
+    const auto alive = WatchLifetime();
+    if (*handled == 0 && m_notifyWnd && IsWindow(m_notifyWnd))
+        *handled = static_cast<long>(SendMessageW(m_notifyWnd, WM_NOTIFY, wParam, lParam));
+    if (*handled != 0 || !alive)
+        return TRUE;
+
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (const WebKeywords::Row* row = WebKeywords::Find(header->code); row && row->handler)
+        (this->*row->handler)(header->code, header, handled);
+    return TRUE;
+}

@@ -1,0 +1,100 @@
+#include "webbridge/page_call.h"
+
+#include "frame/host_services.h"
+#include "webbridge/keywords.h"
+
+#include <util/fixed_text.h>
+
+#include <climits>
+
+namespace plinth {
+namespace {
+
+void StoreAllocated(tagWebReplyBuf& reply, std::wstring_view text) {
+    const size_t size = text.size() + 1;
+    if (text.empty() || reply.buffer || size > INT_MAX / sizeof(wchar_t))
+        return;
+    void* block = nullptr;
+    reply.allocate(&block, static_cast<int>(size * sizeof(wchar_t)));
+    reply.buffer = static_cast<wchar_t*>(block);
+    if (reply.buffer)
+        util::CopyCut({reply.buffer, size}, text);
+}
+
+} // namespace
+
+PageCall::PageCall(NMHDR* header, long* handled) : m_header(*static_cast<tagWebCallNMHDR*>(header)) {
+    *handled = TRUE;
+}
+
+std::vector<std::wstring> PageCall::Lines() const {
+    return SplitLines(Argument());
+}
+
+void PageCall::Reply(std::wstring_view text) const {
+    using enum WebKeywords::Channel;
+    auto* target = reinterpret_cast<void*>(m_header.p1);
+    if (!target)
+        return;
+    const WebKeywords::Row* row = WebKeywords::Find(m_header.code);
+    switch (row ? row->channel : Result) {
+    case Result:
+        *static_cast<CString*>(target) = text;
+        break;
+    case Buffer:
+        util::CopyCut({static_cast<wchar_t*>(target), WEBREPLY_BUFFER_SIZE}, text);
+        break;
+    case ShortBuffer:
+        util::CopyCut({static_cast<wchar_t*>(target), WEBREPLY_SHORT_BUFFER_SIZE}, text);
+        break;
+    case Allocated:
+        StoreAllocated(*static_cast<tagWebReplyBuf*>(target), text);
+        break;
+    }
+}
+
+std::vector<std::wstring> SplitLines(std::wstring_view text) {
+    return splitStringExW(util::ReplaceAll(text, kLineBreak, L"\n"), L"\n");
+}
+
+const _IDataInterface& DataService() {
+    constexpr auto fail = [](auto...) { return OBJR_NOSERVICE; };
+    static constexpr _IDataInterface kMissing{
+        .cbSize = sizeof(_IDataInterface),
+        .CheckCommodity = [](tagYCommodityReference*) { return false; },
+        .GetFuturesFlags = [](const tagYCommodityReference*) { return BYTE{}; },
+        .IsHoliday = fail,
+        .GetTradeDate = fail,
+        .GetMarketState = fail,
+        .MarketFromText = fail,
+        .MarketToText = fail,
+        .SetCodeText = fail,
+        .GetShortCodeText = fail,
+        .SetCodeTextEx = fail,
+        .GetCodeText = fail,
+        .CommodityToStrA = fail,
+        .CommodityToStrW = fail,
+        .StrToCommodity = fail,
+        .GetCommodityName = fail,
+        .AddToBlock = fail,
+        .DelFromBlock = fail,
+        .SaveBlock = fail,
+        .FindBlock = fail,
+        .TextToBlock = fail,
+        .PrepareData = fail,
+        .CancelPrepareData = fail,
+        .DeleteData = fail,
+        .GetFieldRecords = fail,
+        .GetInfo = fail,
+        .DoInfoCmd = fail,
+        .SaveWebData = fail,
+        .GetWebDataSize = fail,
+        .LoadWebData = fail,
+        .CheckInFile = fail,
+        .RuntimeNameToId = fail,
+    };
+    const _IDataInterface* data = CachedTable(CFunctionObjEx::m_pIData);
+    return data ? *data : kMissing;
+}
+
+} // namespace plinth

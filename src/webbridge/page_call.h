@@ -1,0 +1,48 @@
+// How a keyword's handler reads its arguments, reaches the host's data and writes its reply.
+#pragma once
+
+#include <plinth/webbridge/web_process.h>
+
+#include <util/text.h>
+
+#include <string_view>
+#include <vector>
+
+namespace plinth {
+
+inline constexpr std::wstring_view kLineBreak = L"\r\n";
+inline constexpr DWORD kWebLogCategory = 0x1010202;
+
+// All that it refers to lives on the dispatcher's stack, so it stays good even when the process object is deleted.
+class PageCall {
+public:
+    // Marks the notification as handled.
+    PageCall(NMHDR* header, long* handled);
+
+    bool HasArgument() const { return m_header.p2 != 0; }
+    // The first argument, which is terminated; empty when it is absent.
+    std::wstring_view Argument() const { return util::ViewOf(reinterpret_cast<const wchar_t*>(m_header.p2)); }
+    // The first argument's lines; both "\r\n" and "\n" end one.
+    std::vector<std::wstring> Lines() const;
+    // For the keywords that require all three arguments.
+    const tagWebTextTriple& Arguments() const { return *reinterpret_cast<const tagWebTextTriple*>(m_header.p2); }
+
+    // Replaces the reply, through whichever channel the keyword has. A fixed buffer cuts it.
+    void Reply(std::wstring_view text) const;
+    void ReplyNumber(long long number) const { Reply(std::to_wstring(number)); }
+
+private:
+    const tagWebCallNMHDR& m_header;
+};
+
+std::vector<std::wstring> SplitLines(std::wstring_view text);
+
+// The host's data table. While that is missing, one whose every slot fails.
+const _IDataInterface& DataService();
+
+// What to keep of an answer of PrepareData: 0, which matches no reply, for a refusal.
+inline DWORD RequestNumberOf(long answer) {
+    return answer > 0 ? static_cast<DWORD>(answer) : 0;
+}
+
+} // namespace plinth

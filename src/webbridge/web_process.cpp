@@ -1,0 +1,158 @@
+// The bridge's life: its attachment to a control, its timers, and dropping what the page has asked for.
+#include <plinth/webbridge/web_process.h>
+
+#include "frame/host_services.h"
+#include "frame/settings.h"
+#include "funcobj/param_records.h"
+#include "webbridge/notices.h"
+#include "webbridge/page_call.h"
+
+#include <plinth/webbridge/yk_web_ctrl.h>
+
+#include <classlib/boundary.h>
+#include <util/log.h>
+
+using namespace plinth;
+
+bool CWebProcess::m_bInSyncMail = false;
+
+CWebProcess::CWebProcess(CWnd* owner) {
+    SetOwnerWnd(owner);
+}
+
+CWebProcess::CWebProcess(const CWebProcess& other) = default;
+CWebProcess& CWebProcess::operator=(const CWebProcess& other) = default;
+
+CWebProcess::~CWebProcess() {
+    util::Guarded([this] {
+        CWebProcess::Release();
+        DetachCtrlWnd(m_control);
+    });
+}
+
+void CWebProcess::SetOwnerWnd(CWnd* owner) {
+    m_owner = owner;
+    m_ownerAlive = owner ? owner->WatchWnd() : util::Lifetime::Watch();
+}
+
+void CWebProcess::AttachCtrlWnd(CYKWebCtrl* control) {
+    if (!control)
+        return;
+    // A control that was left behind would go on calling this object after its end.
+    DetachCtrlWnd(m_control);
+    control->AddJSCallBackFunc(L"ALL", _ObjCallbackFunc, reinterpret_cast<LONG_PTR>(this));
+    m_control = control;
+    m_controlAlive = control->WatchWnd();
+    if (const auto* factory = FactoryOf(m_pIMainMarket))
+        factory->RegisterWebCtrl(this);
+}
+
+void CWebProcess::DetachCtrlWnd(CYKWebCtrl* control) {
+    if (!control)
+        return;
+    if (CYKWebCtrl* attached = Control())
+        attached->DeleteJSCallBackFunc(L"", nullptr, reinterpret_cast<LONG_PTR>(this));
+    m_control = nullptr;
+    m_controlAlive = {};
+    if (const auto* factory = FactoryOf(m_pIMainMarket))
+        factory->UnregisterWebCtrl(this);
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the page may free the text that the name came from.
+bool CWebProcess::CallPage(CString function, const CStringArray& arguments, CString* answer) {
+    CString ignored;
+    CYKWebCtrl* control = Control();
+    return control && control->CallJScript(function, arguments, answer ? *answer : ignored);
+}
+
+void CWebProcess::Notice(const std::wstring& text) {
+    CallPage(kNoticeFunction, {text});
+}
+
+long CWebProcess::GetParam(unsigned long id, void* value) {
+    if (id != IDOBJP_WANTEDMARKETS)
+        return OBJR_NOTHANDLED;
+    std::set<BYTE> markets;
+    if (Control() && Control()->IsWindowVisible()) {
+        markets = m_awaitedMarkets;
+        for (const tagHoldQuoteRec& quote : m_holdQuotes)
+            markets.insert(quote.key.market);
+    }
+    if (value)
+        StoreWantedMarkets(*static_cast<tagWantedMarketsParam*>(value), markets);
+    return OBJR_OK;
+}
+
+LRESULT CWebProcess::YkWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    return util::Guarded(LRESULT{}, [&]() -> LRESULT {
+        return message == MSG_WTDATARETURN ? OnWTDataReturn(wParam, lParam)
+                                           : CFunctionObjEx::YkWindowProc(message, wParam, lParam);
+    });
+}
+
+void CWebProcess::RestartTimer(Timer& timer, unsigned milliseconds) {
+    StopTimer(timer);
+    timer.id = SetYkTimer(0, milliseconds);
+}
+
+void CWebProcess::RestartRefreshTimer(Timer& timer) {
+    constexpr int kDefaultSeconds = 6;
+    const long seconds = ReadSettingInt(m_pIConfig, L"DATA", L"AutoRefreshTime", CFGTYPE_GLOBAL, kDefaultSeconds);
+    RestartTimer(timer, static_cast<unsigned>(seconds) * 1000);
+}
+
+void CWebProcess::StopTimer(Timer& timer) {
+    KillYkTimer(std::exchange(timer.id, 0));
+}
+
+void CWebProcess::OnYkTimer(unsigned timerId, unsigned) {
+    if (timerId == 0)
+        return;
+    if (timerId == m_holdQueryTimer.id) {
+        m_holdQueryPending = false;
+        StopTimer(m_holdQueryTimer);
+    } else if (timerId == m_blockSortTimer.id) {
+        for (tagWebRequestRec& record : m_sortedBlocks)
+            RequestSortValues(record);
+    } else if (timerId == m_checkDataTimer.id) {
+        RequestCheckData();
+    } else if (timerId == m_pageTimer.id) {
+        CallPage(m_pageTimerCall.second, {m_pageTimerCall.third});
+    }
+}
+
+// What both a cancel and a release drop.
+void CWebProcess::DropMarketRequests() {
+    StopTimer(m_blockSortTimer);
+    StopTimer(m_checkDataTimer);
+    m_holdQuotes.clear();
+    m_tradeRequests.clear();
+    m_historyList.clear();
+    m_sortedBlocks.clear();
+    m_awaitedMarkets.clear();
+    m_checkDataList.clear();
+    m_checkDataRequest = 0;
+}
+
+// Pages rely on their own timer surviving this.
+void CWebProcess::OnCancelAllRequest(UINT, NMHDR* header, long* handled) {
+    PageCall(header, handled).Reply(L"");
+    DropMarketRequests();
+    PostToHost(m_pIMainMarket, MSG_WANTEDMARKETSCHANGED);
+    YkWriteLogW(LOGLEVEL_DEBUG, kWebLogCategory,
+                L"YBaseWebView::OnCancelAllRequest 取消所有来自于Web的态刷新回调的信息内容");
+}
+
+void CWebProcess::Release() {
+    DropMarketRequests();
+    StopTimer(m_pageTimer);
+    StopTimer(m_holdQueryTimer);
+    m_holdQueryPending = false;
+    m_holdQuoteRequest = 0;
+    m_holdCount = 0;
+    m_holdRecords.clear();
+    m_checkDataTexts.reset();
+    m_historyTexts.reset();
+    m_htmlRequests.clear();
+    m_mail = {};
+}

@@ -3,10 +3,13 @@
 #include "host/services/account.h"
 #include "host/services/block_dialogs.h"
 #include "host/services/blocks.h"
+#include "host/services/client_info.h"
 #include "host/services/core.h"
 #include "host/services/data_feed.h"
 #include "host/services/market.h"
 #include "host/services/notifier.h"
+#include "host/services/page_store.h"
+#include "host/services/smart_keyboard.h"
 #include "host/services/timers.h"
 
 namespace host {
@@ -15,10 +18,13 @@ void StartServices(SampleHost& host) {
     host.Get<Account>();
     host.Get<BlockDialogs>();
     host.Get<Blocks>();
+    host.Get<ClientInfo>();
     host.Get<Core>();
     host.Get<DataFeed>();
     host.Get<Market>();
     host.Get<Notifier>();
+    host.Get<PageStore>();
+    host.Get<SmartKeyboard>();
     host.Get<Timers>();
 }
 

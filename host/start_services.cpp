@@ -1,6 +1,7 @@
 #include "host/sample_host.h"
 
 #include "host/services/account.h"
+#include "host/services/address_book.h"
 #include "host/services/block_dialogs.h"
 #include "host/services/blocks.h"
 #include "host/services/client_info.h"
@@ -16,6 +17,7 @@ namespace host {
 
 void StartServices(SampleHost& host) {
     host.Get<Account>();
+    host.Get<AddressBook>();
     host.Get<BlockDialogs>();
     host.Get<Blocks>();
     host.Get<ClientInfo>();

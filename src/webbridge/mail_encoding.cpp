@@ -6,6 +6,7 @@
 #include <util/code_page.h>
 #include <util/fixed_text.h>
 #include <util/gzip.h>
+#include <util/utf16.h>
 
 #include <climits>
 
@@ -16,8 +17,7 @@ constexpr size_t kMostPlainBytes = 1024;
 
 // The whole characters up to the first terminator.
 std::wstring TextOfBytes(std::string_view bytes) {
-    std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
-    bytes.copy(reinterpret_cast<char*>(text.data()), text.size() * sizeof(wchar_t));
+    std::wstring text = util::Utf16Text(bytes);
     text.resize(util::FieldText(text).size());
     return text;
 }
@@ -53,8 +53,7 @@ std::optional<std::wstring> DecodeUnlabelledText(std::wstring_view text) {
 } // namespace plinth
 
 long CWebProcess::EncodeData(std::wstring& text, std::wstring& payload, long& srcLen) {
-    const std::string_view bytes(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
-    auto encoded = plinth::EncodePayload(bytes, std::string(sizeof(wchar_t), '\0'));
+    auto encoded = plinth::EncodePayload(util::Utf16Bytes(text), std::string(sizeof(wchar_t), '\0'));
     payload = encoded ? std::move(encoded->text) : L"";
     srcLen = encoded ? encoded->sourceLength : 0;
     return encoded ? OBJR_OK : OBJR_ERROR;

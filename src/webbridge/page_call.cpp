@@ -57,6 +57,13 @@ std::vector<std::wstring> SplitLines(std::wstring_view text) {
     return splitStringExW(util::ReplaceAll(text, kLineBreak, L"\n"), L"\n");
 }
 
+std::optional<BYTE> ParseByte(std::wstring_view text) {
+    const long number = YK_wtol(text);
+    if (!IsIntStrW(util::Trim(text)) || number < 0 || number > UCHAR_MAX)
+        return std::nullopt;
+    return static_cast<BYTE>(number);
+}
+
 const _IDataInterface& DataService() {
     constexpr auto fail = [](auto...) { return OBJR_NOSERVICE; };
     static constexpr _IDataInterface kMissing{

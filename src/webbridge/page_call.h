@@ -37,6 +37,9 @@ private:
 
 std::vector<std::wstring> SplitLines(std::wstring_view text);
 
+// Nothing unless the text is a number from 0 to 255, so that "257" or "abc" never names box or group 1 or 0.
+std::optional<BYTE> ParseByte(std::wstring_view text);
+
 // The host's data table. While that is missing, one whose every slot fails.
 const _IDataInterface& DataService();
 

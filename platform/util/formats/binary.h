@@ -1,6 +1,8 @@
 // Writing and reading the records of binary file formats, all of which are little-endian like the machine.
 #pragma once
 
+#include <util/utf16.h>
+
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -33,10 +35,6 @@ std::string RecordBytes(const Record& record) {
     return {reinterpret_cast<const char*>(&record), sizeof record};
 }
 
-inline std::string_view Utf16Bytes(std::wstring_view text) {
-    return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)};
-}
-
 // Reads from the front of some bytes, and throws rather than pass their end.
 class ByteReader {
 public:
@@ -60,9 +58,7 @@ public:
 
     std::wstring ReadUtf16(size_t length) {
         Require(length <= m_rest.size() / sizeof(wchar_t), "cut short");
-        std::wstring text(length, L'\0');
-        Take(length * sizeof(wchar_t)).copy(reinterpret_cast<char*>(text.data()), std::string_view::npos);
-        return text;
+        return Utf16Text(Take(length * sizeof(wchar_t)));
     }
 
 private:

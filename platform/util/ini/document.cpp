@@ -5,8 +5,7 @@
 #include <util/code_page.h>
 #include <util/file.h>
 #include <util/text.h>
-
-#include <cstring>
+#include <util/utf16.h>
 
 namespace util::ini {
 namespace {
@@ -21,17 +20,11 @@ struct Encoding {
 constexpr Encoding kEncodings[] = {{"\xEF\xBB\xBF", CP_UTF8}, {"\xFF\xFE", kUtf16}, {"", CP_CHINESE}};
 
 std::wstring ToText(std::string_view bytes, UINT codePage) {
-    if (codePage != kUtf16)
-        return C2T(bytes, codePage);
-    std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
-    std::memcpy(text.data(), bytes.data(), text.size() * sizeof(wchar_t));
-    return text;
+    return codePage == kUtf16 ? Utf16Text(bytes) : C2T(bytes, codePage);
 }
 
 std::string ToBytes(std::wstring_view text, UINT codePage) {
-    if (codePage != kUtf16)
-        return T2C(text, codePage);
-    return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)};
+    return codePage == kUtf16 ? std::string(Utf16Bytes(text)) : T2C(text, codePage);
 }
 
 } // namespace

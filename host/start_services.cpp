@@ -4,6 +4,7 @@
 #include "host/services/address_book.h"
 #include "host/services/block_dialogs.h"
 #include "host/services/blocks.h"
+#include "host/services/channels.h"
 #include "host/services/client_info.h"
 #include "host/services/core.h"
 #include "host/services/data_feed.h"
@@ -21,6 +22,7 @@ void StartServices(SampleHost& host) {
     host.Get<BlockDialogs>();
     host.Get<Blocks>();
     host.Get<ClientInfo>();
+    host.Get<Channels>();
     host.Get<Core>();
     host.Get<DataFeed>();
     host.Get<Market>();

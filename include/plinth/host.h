@@ -4,6 +4,7 @@
 #include <plinth/host/account.h>
 #include <plinth/host/address_book.h>
 #include <plinth/host/block_queries.h>
+#include <plinth/host/channels.h>
 #include <plinth/host/client_info.h>
 #include <plinth/host/core_table.h>
 #include <plinth/host/data_replies.h>

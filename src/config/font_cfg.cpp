@@ -2,6 +2,8 @@
 
 #include "config/schemes.h"
 
+#include <plinth/helpers/strings.h>
+
 #include <util/fixed_text.h>
 #include <util/font.h>
 #include <util/text.h>
@@ -51,23 +53,21 @@ constexpr BuiltInFont kAnyOtherFont{0, L"System", 10};
 // "face,points,weight,character set". Missing fields are empty.
 class Description {
 public:
-    explicit Description(std::wstring_view text) : m_fields(splitStringExW(text, L",")), m_count(m_fields.size()) {
-        m_fields.resize(kFieldCount);
-    }
+    explicit Description(std::wstring text) { splitStringW(text.data(), &m_fields, L','); }
 
-    bool IsComplete() const { return m_count >= kFieldCount; }
+    bool IsComplete() const { return m_fields.count >= kFieldCount; }
 
     tagYFontDes ToFontDes() const {
-        tagYFontDes font{.points = std::wcstof(m_fields[kPoints].c_str(), nullptr),
+        tagYFontDes font{.points = std::wcstof(m_fields.items[kPoints], nullptr),
                          .weight = Number(kWeight),
                          .charSet = static_cast<BYTE>(Number(kCharSet))};
-        util::CopyCut(font.faceName, m_fields[kFace]);
+        util::CopyCut(font.faceName, m_fields.items[kFace]);
         return font;
     }
 
     // Callers expect the height in whole points, not in logical units.
     void Fill(LOGFONTW& font) const {
-        util::CopyCut(font.lfFaceName, m_fields[kFace]);
+        util::CopyCut(font.lfFaceName, m_fields.items[kFace]);
         font.lfHeight = Number(kPoints);
         font.lfWeight = Number(kWeight);
         font.lfCharSet = static_cast<BYTE>(Number(kCharSet));
@@ -76,10 +76,9 @@ public:
 private:
     enum Field { kFace, kPoints, kWeight, kCharSet, kFieldCount };
 
-    long Number(Field field) const { return YK_wtol(m_fields[field]); }
+    long Number(Field field) const { return YK_wtol(m_fields.items[field]); }
 
-    std::vector<std::wstring> m_fields;
-    size_t m_count;
+    MAINDTLW m_fields{};
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-// The question that every rights check puts to the host's account object.
+// The question that every rights check puts to the host's account object, and the LarkEye levels.
 #pragma once
 
 #include <plinth/funcobj/function_obj.h>
@@ -12,6 +12,20 @@ inline bool AskForRights(CFunctionObj* account, DWORD parameter, short* ids, sho
     if (account)
         account->GetParam(parameter, &query);
     return query.granted != 0;
+}
+
+inline constexpr short kTopLarkEyeLevel = 3;
+
+// The highest level whose right `holds` confirms, or 0. It is asked about all of them, from the lowest up.
+template <class Holds>
+int LarkEyeLevel(Holds holds) {
+    constexpr short kLevelRights[kTopLarkEyeLevel] = {13, 21, 22};
+    int highest = 0;
+    for (int level = 1; level <= kTopLarkEyeLevel; ++level) {
+        if (holds(kLevelRights[level - 1]))
+            highest = level;
+    }
+    return highest;
 }
 
 } // namespace plinth

@@ -1,6 +1,7 @@
 #include <plinth/views/rights_obj.h>
 
 #include "frame/settings.h"
+#include "helpers/rights_query.h"
 #include "views/edge_lines.h"
 #include "views/rights_texts.h"
 
@@ -14,10 +15,6 @@
 using namespace plinth;
 
 namespace {
-
-constexpr short kTopLevel = 3;
-// The right that gives each level, from level 1 up.
-constexpr short kLevelRights[kTopLevel] = {13, 21, 22};
 
 constexpr COLORREF kViewFrameColor = RGB(0, 0xFF, 0xFF);
 constexpr COLORREF kTrendFrameColor = RGB(0xA8, 0, 0);
@@ -66,12 +63,7 @@ void CYLarkEyesRightsObj::SetRights(short* levels, int count, int mode) {
 }
 
 int CYLarkEyesRightsObj::GetLarkEyeRights() {
-    int held = 0;
-    for (int level = 1; level <= kTopLevel; ++level) {
-        if (CheckRight(kLevelRights[level - 1]))
-            held = level;
-    }
-    return held;
+    return LarkEyeLevel([this](short right) { return CheckRight(right); });
 }
 
 bool CYLarkEyesRightsObj::HaveRights() {
@@ -82,8 +74,8 @@ bool CYLarkEyesRightsObj::HaveRights() {
 }
 
 void CYLarkEyesRightsObj::RequireLevel(short lowest) {
-    short levels[kTopLevel] = {3, 2, 1};
-    SetRights(levels, kTopLevel - lowest + 1, RIGHTSMODE_ALL);
+    short levels[kTopLarkEyeLevel] = {3, 2, 1};
+    SetRights(levels, kTopLarkEyeLevel - lowest + 1, RIGHTSMODE_ALL);
 }
 
 int CYLarkEyesRightsObj::HaveLarkEyeRights() {

@@ -1,0 +1,130 @@
+#include <plinth/helpers/logs.h>
+
+#include "frame/host_lists.h"
+#include "frame/host_services.h"
+#include "helpers/calendar.h"
+#include "helpers/log_files.h"
+
+#include <plinth/host/address_book.h>
+#include <plinth/host/data_table.h>
+
+#include <classlib/boundary.h>
+#include <util/code_page.h>
+#include <util/file.h>
+#include <util/fixed_text.h>
+#include <util/log.h>
+#include <util/zip.h>
+
+#include <ctime>
+
+using namespace plinth;
+
+namespace {
+
+constexpr size_t kUploadNameRoom = sizeof "yyyymmddhhmmss";
+constexpr DWORD kUploadSizeLimit = 0x100000;
+constexpr size_t kAccountRoom = 30;
+
+std::wstring ZipPathOf(const std::wstring& logPath) {
+    return logPath + L".zip";
+}
+
+// Answers whether a complete zip file has taken the log's place.
+bool Pack(const std::wstring& logPath, std::wstring_view entryName) {
+    YkCloseLogW(logPath);
+    YKFile log;
+    if (log.Open(logPath) < 0)
+        return false;
+    const bool isEmpty = log.GetFileLength() == 0;
+    log.Close();
+
+    if (!isEmpty) {
+        YkDelFileW(ZipPathOf(logPath));
+        util::ZipArchive zip = CreateZipZ(ZipPathOf(logPath));
+        if (!ZipAdd(zip, entryName, logPath) || !CloseZipZ(zip))
+            return false;
+    }
+    YkDelFileW(logPath);
+    return !isEmpty;
+}
+
+// The zip file stays until the next upload, because the host sends it in its own time.
+void Upload(const _IDataInterface* data, const std::wstring& logPath, std::wstring_view entryName, const char* tag) {
+    if (!Pack(logPath, entryName) || !data)
+        return;
+    char uploadName[kUploadNameRoom];
+    CreateUpFileMd5(uploadName);
+    data->CheckInFile(ZipPathOf(logPath).c_str(), uploadName, kUploadSizeLimit, tag, 0);
+}
+
+std::string ContactLines(const _IDataInterface& data) {
+    std::string lines;
+    for (const tagContact& contact :
+         FetchList(data, MAILCMD_CONTACTLIST, tagContactCount{}, tagContactList{}, Success::ExactlyOne)) {
+        char account[kAccountRoom];
+        T2C(account, util::FieldText(contact.account), CP_OEMCP);
+        lines.append(account).append("\r\n");
+    }
+    return lines;
+}
+
+void TraceMailUpload(const wchar_t* step) {
+    YkWriteLogW(LOGLEVEL_INFO, MODID_DATA, L"[tvr debug]%s", step);
+}
+
+} // namespace
+
+void CreateUpFileMd5(char* buffer) {
+    const std::time_t now = std::time(nullptr);
+    if (buffer)
+        std::strftime(buffer, kUploadNameRoom, "%Y%m%d%H%M%S", std::localtime(&now));
+}
+
+void CheckInUserOpLog() {
+    util::Guarded([] {
+        const auto* config = HostTable<_IConfigFuncs>();
+        if (!config)
+            return;
+        static std::wstring path;
+        if (path.empty())
+            path = UserLogPath(config, kOperationLogName);
+        Upload(HostTable<_IDataInterface>(), path, kOperationLogName, "OPLOG");
+    });
+}
+
+void CheckInContactLog() {
+    util::Guarded([] {
+        const auto* data = HostTable<_IDataInterface>();
+        const auto* config = HostTable<_IConfigFuncs>();
+        const std::wstring path = UserLogPath(config, L"Contact.log");
+        if (!data || path.empty())
+            return;
+        YkDelFileW(path);
+        const std::string lines = ContactLines(*data);
+        // The host is given the same file's name in capitals.
+        constexpr wchar_t kUploadedName[] = L"CONTACT.LOG";
+        if (!lines.empty() && util::WriteWholeFile(path, lines))
+            Upload(data, UserLogPath(config, kUploadedName), kUploadedName, "CONTACT");
+    });
+}
+
+void CheckInMailLog() {
+    util::Guarded([] {
+        TraceMailUpload(L"开始上传邮件日志文件：");
+        const auto* data = HostTable<_IDataInterface>();
+        const auto* config = HostTable<_IConfigFuncs>();
+        if (!data || !config)
+            return;
+
+        TraceMailUpload(L"开始生成邮件日志文件：");
+        const bool written = data->DoInfoCmd(MAILCMD_MAILLOG, nullptr) == OBJR_OK;
+        TraceMailUpload(written ? L"生成成邮件日志文件成功：" : L"生成成邮件日志文件失败：");
+        const std::wstring name = MailLogName(LocalNow());
+        const std::wstring path = UserLogPath(config, L"mail\\" + name);
+        if (!written || !YKFile::IsExist(path))
+            return;
+        // Unlike the others, this zip file goes even when the new log turns out to be empty.
+        YkDelFileW(ZipPathOf(path));
+        Upload(data, path, name, T2C(name).c_str());
+    });
+}

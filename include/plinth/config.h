@@ -3,3 +3,4 @@
 
 #include <plinth/config/config_table.h>
 #include <plinth/config/config_types.h>
+#include <plinth/config/shortcut_map.h>

@@ -2,6 +2,7 @@
 
 #include <classlib/handles.h>
 #include <classlib/string.h>
+#include <util/code_page.h>
 #include <util/fixed_text.h>
 
 #include <wininet.h>
@@ -12,18 +13,13 @@ namespace {
 
 using UniqueInternet = util::Unique<HINTERNET, &::InternetCloseHandle>;
 
-// INTERNET_PROXY_INFO for the 8-bit functions; the system's header declares only the wide form.
-struct ProxyInfo {
-    DWORD dwAccessType;
-    const char* lpszProxy;
-    const char* lpszProxyBypass;
-};
+constexpr DWORD kDirect = PROXY_TYPE_DIRECT;
 
-// A query stores the texts behind the record.
-struct ProxyOption {
-    ProxyInfo info;
-    char texts[2 * INTERNET_MAX_URL_LENGTH];
-};
+INTERNET_PER_CONN_OPTION_LISTW DefaultConnection(std::span<INTERNET_PER_CONN_OPTIONW> options) {
+    return {.dwSize = sizeof(INTERNET_PER_CONN_OPTION_LISTW),
+            .dwOptionCount = static_cast<DWORD>(options.size()),
+            .pOptions = options.data()};
+}
 
 bool SetTextOption(HINTERNET handle, DWORD option, const char* text) {
     std::string copy(util::ViewOf(text));
@@ -61,22 +57,30 @@ bool FetchThroughProxy(const char* url, const char* userName, const char* passwo
 } // namespace
 
 int SetWinetProxy(const char* proxy, const char* userName, const char* password, const char* testUrl) {
-    ProxyInfo info{.dwAccessType = INTERNET_OPEN_TYPE_DIRECT};
-    if (!util::ViewOf(proxy).empty())
-        info = {.dwAccessType = INTERNET_OPEN_TYPE_PROXY, .lpszProxy = proxy, .lpszProxyBypass = ""};
-    if (!InternetSetOptionA(nullptr, INTERNET_OPTION_PROXY, &info, sizeof(info)))
+    std::wstring server = C2T(util::ViewOf(proxy));
+    INTERNET_PER_CONN_OPTIONW options[] = {
+        {INTERNET_PER_CONN_PROXY_SERVER, {.pszValue = server.data()}},
+        {INTERNET_PER_CONN_FLAGS, {.dwValue = server.empty() ? kDirect : kDirect | PROXY_TYPE_PROXY}},
+    };
+    // A direct connection leaves the address in the settings, for the user to switch on again.
+    INTERNET_PER_CONN_OPTION_LISTW list = DefaultConnection(std::span(options).subspan(server.empty() ? 1 : 0));
+    if (!InternetSetOptionW(nullptr, INTERNET_OPTION_PER_CONNECTION_OPTION, &list, sizeof(list)))
         return 0;
+    InternetSetOptionW(nullptr, INTERNET_OPTION_SETTINGS_CHANGED, nullptr, 0);
+    InternetSetOptionW(nullptr, INTERNET_OPTION_REFRESH, nullptr, 0);
     return util::ViewOf(testUrl).empty() || FetchThroughProxy(testUrl, userName, password);
 }
 
 int GetWinetProxy(char* proxy, int room) {
-    ProxyOption option{};
-    DWORD size = sizeof(option);
-    if (!proxy || room <= 0 || !InternetQueryOptionA(nullptr, INTERNET_OPTION_PROXY, &option, &size) ||
-        option.info.dwAccessType != INTERNET_OPEN_TYPE_PROXY)
+    INTERNET_PER_CONN_OPTIONW options[] = {{INTERNET_PER_CONN_PROXY_SERVER}, {INTERNET_PER_CONN_FLAGS}};
+    INTERNET_PER_CONN_OPTION_LISTW list = DefaultConnection(options);
+    DWORD size = sizeof(list);
+    if (!proxy || room <= 0 || !InternetQueryOptionW(nullptr, INTERNET_OPTION_PER_CONNECTION_OPTION, &list, &size))
         return 0;
+    const auto& [server, flags] = options;
+    const util::UniqueGlobal owner(server.Value.pszValue);
 
-    const std::string_view text = util::ViewOf(option.info.lpszProxy);
+    const std::string text = T2C(util::ViewOf(server.Value.pszValue));
     const std::span field(proxy, static_cast<size_t>(room));
-    return text.size() < field.size() && util::CopyCut(field, text) > 0;
+    return (flags.Value.dwValue & PROXY_TYPE_PROXY) && text.size() < field.size() && util::CopyCut(field, text) > 0;
 }

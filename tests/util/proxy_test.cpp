@@ -1,3 +1,4 @@
+#include "support/internet_settings.h"
 #include "support/loopback_server.h"
 
 #include <util/proxy.h>
@@ -7,6 +8,7 @@
 namespace {
 
 TEST(ProxyTest, GivesBackWhatWasSet) {
+const test::PrivateInternetSettings settings;
     char proxy[16] = "";
     EXPECT_EQ(SetWinetProxy("127.0.0.1:8080", nullptr, nullptr, nullptr), 1);
     EXPECT_EQ(GetWinetProxy(proxy, 14), 0);
@@ -18,6 +20,7 @@ TEST(ProxyTest, GivesBackWhatWasSet) {
 }
 
 TEST(ProxyTest, TestPageProvesTheCredentials) {
+const test::PrivateInternetSettings settings;
     const test::LoopbackServer server([](const test::HttpRequest& request) {
         if (request.head.find("Proxy-Authorization: Basic dXNlcjpzZWNyZXQ=") != std::string::npos)
             return test::HttpAnswer("page");

@@ -47,7 +47,9 @@ BENCHMARK(Settings) {
     WriteSettings(sample.SystemFolder() + L"global_conf.ini", L"Large", kManyKeys);
     sample.InitConfig();
 
-    const auto readProfile = [&](const wchar_t* key) { return GetPrivateProfileIntW(L"Small", key, 0, userFile.c_str()); };
+    const auto readProfile = [&](const wchar_t* key) {
+        return GetPrivateProfileIntW(L"Small", key, 0, userFile.c_str());
+    };
     bench::Compare("cached GetLongInt / GetPrivateProfileIntW", CachedReading(L"Small", kFewKeys),
                    Reading(kFewKeys, readProfile), 1.0 / 200);
     bench::Compare("GetLongInt among 10,000 keys / among 100", CachedReading(L"Large", kManyKeys),

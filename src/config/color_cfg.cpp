@@ -39,11 +39,8 @@ COLORREF ReadSchemeColor(const _IConfigFuncs* config, std::wstring_view scheme, 
 }
 
 tagColorGroupDes SchemeEntry(std::wstring_view name, bool isCustom) {
-    // The record is packed, so its name is filled where it is aligned.
-    wchar_t aligned[kSchemeNameRoom]{};
-    util::CopyCut(aligned, name);
     tagColorGroupDes entry{.isCustom = isCustom};
-    std::memcpy(entry.name, aligned, sizeof(aligned));
+    util::CopyCut(entry.name, name);
     return entry;
 }
 

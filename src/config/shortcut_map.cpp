@@ -123,9 +123,8 @@ void CYKShortcutMap::_Inner_Initialize_SHT() {
         m_hotKeys[objectId].push_back({ParseKeySpec(programKeys), ParseKeySpec(styleKeys)});
     });
     m_matchSpec = StyleText(kSmartKB, L"MATCHSPEC");
-    ForEachLine(StyleSection(kSmartKB), L"Note", [&](DWORD objectId, auto name, auto note) {
-        m_notes[objectId][std::wstring(name)] = note;
-    });
+    ForEachLine(StyleSection(kSmartKB), L"Note",
+                [&](DWORD objectId, auto name, auto note) { m_notes[objectId][std::wstring(name)] = note; });
 }
 
 void CYKShortcutMap::ClearDefinitions() {

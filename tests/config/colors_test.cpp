@@ -8,11 +8,15 @@ class ColorsTest : public test::ConfigTest {
 protected:
     ColorsTest() {
         WriteIni(systemGlobal, L"[ColorCfg]\nCurColorType=黑\nColorTypeCount=3\n"
-                               L"ColorType01=黑\nColorType02=白\nColorType03=" + longName + L"\n"
-                               L"[color_黑]\n1=255,0,0\n2=0, 0, 255\n3=256,1,-1\n4=12\n5=7,8\n20=1,1,1\n-1=4,5,6\n"
-                               L"[color_白]\n1=0,255,0\n"
-                               L"[color_" + longName.substr(0, 99) + L"]\n1=1,2,3\n"
-                               L"[黑]\n20=200\n21=210\n22=220\n");
+                               L"ColorType01=黑\nColorType02=白\nColorType03=" +
+                                   longName +
+                                   L"\n"
+                                   L"[color_黑]\n1=255,0,0\n2=0, 0, 255\n3=256,1,-1\n4=12\n5=7,8\n20=1,1,1\n-1=4,5,6\n"
+                                   L"[color_白]\n1=0,255,0\n"
+                                   L"[color_" +
+                                   longName.substr(0, 99) +
+                                   L"]\n1=1,2,3\n"
+                                   L"[黑]\n20=200\n21=210\n22=220\n");
         WriteIni(systemPage, L"[ColorCfg]\nCurColorType=白\n[color_黑]\n1=10,20,30\n[黑]\n20=201\n");
         Init();
     }
@@ -47,7 +51,7 @@ protected:
 
 TEST_F(ColorsTest, ReadsValuesOfTheCurrentScheme) {
     const std::pair<DWORD, COLORREF> cases[] = {
-        {1, RGB(255, 0, 0)}, {2, RGB(0, 0, 255)}, {3, RGB(0, 1, 255)}, {4, kDefault},
+        {1, RGB(255, 0, 0)}, {2, RGB(0, 0, 255)}, {3, RGB(0, 1, 255)},  {4, kDefault},
         {5, RGB(7, 8, 0)},   {6, kDefault},       {~0UL, RGB(4, 5, 6)},
     };
     for (const auto& [id, color] : cases)

@@ -22,10 +22,12 @@ protected:
     FontsTest() {
         WriteIni(systemGlobal, L"[FontCfg]\nCurFontType=大\nFontTypeCount=3\nFontType01=小\nFontType02=大\n"
                                L"[font_大]\n1=黑体,10.5,700,390\n2=宋体,9,400\n3=SYSTEM bold,20,400,1\n"
-                               L"4=" + std::wstring(200, L'x') + L",8,0,0" + std::wstring(200, L',') + L"\n"
-                               L"5=Arial,1e30,0,0\n"
-                               L"[font_大_1041]\n1=Meiryo,11,400,128\n"
-                               L"[font_小]\n1=宋体,8,400,134\n");
+                               L"4=" +
+                                   std::wstring(200, L'x') + L",8,0,0" + std::wstring(200, L',') +
+                                   L"\n"
+                                   L"5=Arial,1e30,0,0\n"
+                                   L"[font_大_1041]\n1=Meiryo,11,400,128\n"
+                                   L"[font_小]\n1=宋体,8,400,134\n");
         WriteIni(systemPage, L"[FontCfg]\nCurFontType=小\n[font_大]\n1=Page,7,0,0\n");
         Init();
     }

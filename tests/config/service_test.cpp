@@ -10,8 +10,9 @@ TEST_F(ServiceTest, InitMakesAndPublishesItsFolders) {
     ASSERT_EQ(config.Init(bareOwn.c_str(), system.c_str(), bareUsers.c_str(), data.c_str(), L"张三", false), 1);
 
     const std::pair<const wchar_t*, std::wstring> published[] = {
-        {L"SysCfg", system}, {L"OwnCfg", own}, {L"DataCfg", data}, {L"CommUsrCfg", users}, {L"WebCfg", own + L"Web\\"},
-        {L"UserName", L"张三"}, {L"UsrCfg", user}, {L"WebSysCfg", own + L"Web\\sys\\"}, {L"TempDir", users + L"temp"},
+        {L"SysCfg", system},           {L"OwnCfg", own},       {L"DataCfg", data}, {L"CommUsrCfg", users},
+        {L"WebCfg", own + L"Web\\"},   {L"UserName", L"张三"}, {L"UsrCfg", user},  {L"WebSysCfg", own + L"Web\\sys\\"},
+        {L"TempDir", users + L"temp"},
     };
     for (const auto& [key, value] : published)
         EXPECT_EQ(Text(L"PATH", key, CFGTYPE_TMPMEM), value);
@@ -91,9 +92,9 @@ TEST_F(ServiceTest, NullPointersAreRefused) {
     long count = 1;
     for (const long result :
          {colors.GetColorGroups(nullptr, nullptr), colors.GetColorGroups(&group, nullptr),
-          colors.GetColor(1, nullptr, 0, nullptr), colors.GetSelfColor(1, nullptr, 0), colors.WriteSelfColor(1, nullptr),
-          fonts.GetSchemes(&scheme, nullptr), fonts.GetSchemes(nullptr, &count), fonts.GetCurSchemeId(nullptr),
-          fonts.CreateFont(nullptr, 1, 1, nullptr)})
+          colors.GetColor(1, nullptr, 0, nullptr), colors.GetSelfColor(1, nullptr, 0),
+          colors.WriteSelfColor(1, nullptr), fonts.GetSchemes(&scheme, nullptr), fonts.GetSchemes(nullptr, &count),
+          fonts.GetCurSchemeId(nullptr), fonts.CreateFont(nullptr, 1, 1, nullptr)})
         EXPECT_EQ(result, -7);
 
     EXPECT_EQ(fonts.GetLogFont(1, nullptr, nullptr), 1);

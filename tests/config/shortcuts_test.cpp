@@ -14,9 +14,17 @@ std::wstring Describe(const tagKeyCombination& keys) {
 
 TEST(KeySpecTest, ReadsModifiersAndTheKey) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"ctrl+shift+F5", L"CS116"}, {L"Alt+PageDown", L"A0"}, {L"C+a+S+z", L"CAS90"}, {L"ctr+<-", L"C8"},
-        {L"Control+A", L"65"},        {L"S", L"83"},            {L"f13", L"124"},       {L"print", L"42"},
-        {L"Ctrl+1", L"C0"},           {L"Alt++", L"A0"},        {L"", L"0"},
+        {L"ctrl+shift+F5", L"CS116"},
+        {L"Alt+PageDown", L"A0"},
+        {L"C+a+S+z", L"CAS90"},
+        {L"ctr+<-", L"C8"},
+        {L"Control+A", L"65"},
+        {L"S", L"83"},
+        {L"f13", L"124"},
+        {L"print", L"42"},
+        {L"Ctrl+1", L"C0"},
+        {L"Alt++", L"A0"},
+        {L"", L"0"},
     };
     for (const auto& [text, keys] : cases)
         EXPECT_EQ(Describe(plinth::ParseKeySpec(text)), keys) << text;

@@ -193,7 +193,8 @@ TEST_F(StoresTest, MemorySectionWriteMergesPairs) {
     ini.WriteLongString(L"s", L"kept", L"1", nullptr, CFGTYPE_TMPMEM);
     ini.WriteLongSection(L"s", L"A=1\r\n B = 2\r\n\r\nurl=a?b=c\0bare\nlast=9\0", nullptr, CFGTYPE_TMPMEM);
     const std::pair<const wchar_t*, const wchar_t*> expected[] = {
-        {L"kept", L"1"}, {L"A", L"1"}, {L"B ", L"2"}, {L"url", L"a?b=c"}, {L"bare", L""}, {L"last", L"9"}, {L"", kAbsent},
+        {L"kept", L"1"}, {L"A", L"1"},    {L"B ", L"2"},  {L"url", L"a?b=c"},
+        {L"bare", L""},  {L"last", L"9"}, {L"", kAbsent},
     };
     for (const auto& [key, value] : expected)
         EXPECT_EQ(Text(L"s", key, CFGTYPE_TMPMEM), value) << key;

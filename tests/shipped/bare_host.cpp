@@ -40,7 +40,9 @@ protected:
         SetDllDirectoryW(g_shippedFolder.c_str());
         library = LoadLibraryW((g_shippedFolder / L"plinth.dll").c_str());
         ASSERT_TRUE(library) << GetLastError();
-        ASSERT_EQ(Call(Export("Initialize"), +[](DWORD, void**) { return -5L; }), 1);
+        ASSERT_EQ(Call(
+                      Export("Initialize"), +[](DWORD, void**) { return -5L; }),
+                  1);
         ASSERT_EQ(Call(Export("GetModuleInterface"), kConfigModule, &config), 1);
         color = static_cast<Table>(config[3]);
         ini = static_cast<Table>(config[4]);
@@ -113,7 +115,9 @@ TEST_F(ShippedTest, ServesSettingsColoursAndFonts) {
     ASSERT_EQ(InitConfig(), 1);
     EXPECT_EQ(Call(ini[3], L"窗口", L"宽", 0, noPage, kGlobalType), 640);
 
-    EXPECT_EQ(Call(ini[9], L"[ColorCfg]\nCurColorType=黑\n[color_黑]\n7=1,2,3\n[font_大]\n1=宋体,9,700,134", noPage, kGlobalType), 1);
+    EXPECT_EQ(Call(ini[9], L"[ColorCfg]\nCurColorType=黑\n[color_黑]\n7=1,2,3\n[font_大]\n1=宋体,9,700,134", noPage,
+                   kGlobalType),
+              1);
     EXPECT_EQ(Call(ini[2], L"FontCfg", L"CurFontType", L"大", noPage, kGlobalType), 1);
     wchar_t text[8] = L"";
     EXPECT_EQ(Call(ini[4], L"FontCfg", L"CurFontType", L"", text, DWORD{8}, noPage, kGlobalType), 1);

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(ProxyTest, GivesBackWhatWasSet) {
-const test::PrivateInternetSettings settings;
+    const test::PrivateInternetSettings settings;
     char proxy[16] = "";
     EXPECT_EQ(SetWinetProxy("127.0.0.1:8080", nullptr, nullptr, nullptr), 1);
     EXPECT_EQ(GetWinetProxy(proxy, 14), 0);
@@ -20,7 +20,7 @@ const test::PrivateInternetSettings settings;
 }
 
 TEST(ProxyTest, TestPageProvesTheCredentials) {
-const test::PrivateInternetSettings settings;
+    const test::PrivateInternetSettings settings;
     const test::LoopbackServer server([](const test::HttpRequest& request) {
         if (request.head.find("Proxy-Authorization: Basic dXNlcjpzZWNyZXQ=") != std::string::npos)
             return test::HttpAnswer("page");

@@ -1,6 +1,7 @@
 #include "host/sample_host.h"
 
 #include "host/services/account.h"
+#include "host/services/active_view.h"
 #include "host/services/address_book.h"
 #include "host/services/block_dialogs.h"
 #include "host/services/blocks.h"
@@ -8,16 +9,20 @@
 #include "host/services/client_info.h"
 #include "host/services/core.h"
 #include "host/services/data_feed.h"
+#include "host/services/history.h"
 #include "host/services/market.h"
 #include "host/services/notifier.h"
 #include "host/services/page_store.h"
+#include "host/services/quotes.h"
 #include "host/services/smart_keyboard.h"
 #include "host/services/timers.h"
+#include "host/services/trading.h"
 
 namespace host {
 
 void StartServices(SampleHost& host) {
     host.Get<Account>();
+    host.Get<ActiveView>();
     host.Get<AddressBook>();
     host.Get<BlockDialogs>();
     host.Get<Blocks>();
@@ -25,11 +30,14 @@ void StartServices(SampleHost& host) {
     host.Get<Channels>();
     host.Get<Core>();
     host.Get<DataFeed>();
+    host.Get<History>();
     host.Get<Market>();
     host.Get<Notifier>();
     host.Get<PageStore>();
+    host.Get<Quotes>();
     host.Get<SmartKeyboard>();
     host.Get<Timers>();
+    host.Get<Trading>();
 }
 
 } // namespace host

@@ -55,6 +55,8 @@ long Notifier::Post(const Message& message) {
     m_host.Record(posted, message);
     if (message.message == MSG_CFGCHANGED && !m_roots.empty())
         m_loop.Later([this, message] { Broadcast(message); });
+    if (message.message == MSG_WANTEDMARKETSCHANGED && onWantsChanged)
+        m_loop.Later(onWantsChanged);
     return OBJR_OK;
 }
 

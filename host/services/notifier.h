@@ -38,6 +38,8 @@ public:
     CFunctionObj* activeView = nullptr;
     // Called when a MSG_GOTOVIEW command has been carried out.
     std::function<void(const OpenedView&)> onViewOpened;
+    // Called from the message loop when MSG_WANTEDMARKETSCHANGED has been posted.
+    std::function<void()> onWantsChanged;
 
     std::vector<Message> posted;
     std::vector<Message> sent;

@@ -10,9 +10,12 @@
 #include <plinth/host/data_replies.h>
 #include <plinth/host/data_table.h>
 #include <plinth/host/dyn_warn_table.h>
+#include <plinth/host/history_queries.h>
 #include <plinth/host/login_table.h>
 #include <plinth/host/mail_commands.h>
 #include <plinth/host/mail_records.h>
 #include <plinth/host/main_table.h>
+#include <plinth/host/quote_requests.h>
 #include <plinth/host/smart_kb_table.h>
+#include <plinth/host/trade_requests.h>
 #include <plinth/host/trade_table.h>

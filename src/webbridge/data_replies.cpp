@@ -1,8 +1,7 @@
 // The host's replies: which request each one answers, and the call into the page that follows.
 #include "frame/host_lists.h"
-#include "helpers/commodity_text.h"
+#include "webbridge/market_text.h"
 #include "webbridge/notices.h"
-#include "webbridge/page_call.h"
 
 #include <plinth/helpers.h>
 #include <plinth/host/client_info.h>
@@ -57,9 +56,7 @@ std::wstring FillCheckDataTemplate(std::wstring_view pattern, std::span<const ta
         around = util::SplitOnce(pattern, kListPlaceholder);
     if (!around)
         return std::wstring(pattern);
-    return std::wstring(around->before)
-        .append(util::Join(commodities, L"|", [](const tagReqDataRec& item) { return item.text.Str(); }))
-        .append(around->after);
+    return std::wstring(around->before).append(JoinItems(commodities)).append(around->after);
 }
 
 } // namespace

@@ -13,6 +13,8 @@ struct tagWebTextPair {
     std::wstring function;
     std::wstring argument;
     WORD number = 0;
+
+    bool operator==(const tagWebTextPair&) const = default;
 };
 
 // A commodity whose quotes or history the page waits for.

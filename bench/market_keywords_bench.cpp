@@ -1,0 +1,66 @@
+#include "bench.h"
+
+#include "host/services/history.h"
+
+#include <plinth/webbridge.h>
+
+#include <util/text.h>
+
+#include <cwchar>
+#include <stdexcept>
+
+namespace {
+
+// One whole call of the keyword, as the web control makes it.
+bench::Work Calling(CWebProcess& process, const wchar_t* keyword, const std::wstring& argument) {
+    return {[&process, keyword, argument] {
+        CString reply;
+        CWebProcess::_ObjCallbackFunc(reinterpret_cast<LONG_PTR>(&process), keyword, argument.c_str(), nullptr, nullptr,
+                                      reply);
+        if (reply.IsEmpty())
+            throw std::logic_error("the keyword answered nothing");
+    }};
+}
+
+// Repeats the stock's sample bars until there are that many.
+const std::vector<tagHistoryBar>& Lengthen(host::SampleHost& sample, std::wstring_view stock, size_t count) {
+    auto& bars = sample.Get<host::History>().Bars(sample.Get<host::Market>().At(stock).key);
+    while (bars.size() < count)
+        bars.push_back(bars[bars.size() - host::History::kSampleBarCount]);
+    return bars;
+}
+
+void PrintWithRuntime(const std::vector<tagHistoryBar>& bars) {
+    wchar_t row[256];
+    for (const tagHistoryBar& bar : bars) {
+        _snwprintf(row, std::size(row), L"%04d%02d%02d|%.2lf|%.2lf|%.2lf|%.2lf|%.0lf|%.0lf\n\n", bar.date.year,
+                   bar.date.month, bar.date.day, bar.open, bar.high, bar.low, bar.close, bar.volume, bar.amount);
+        bench::Keep(row);
+    }
+}
+
+} // namespace
+
+BENCHMARK(HistoryReplies) {
+    const auto& bars = Lengthen(sample, L"SH600000", 100'000);
+    Lengthen(sample, L"SH600009", 10'000);
+    CWebProcess process(nullptr);
+    const auto many = Calling(process, L"G_Dyn_StockHisData", L"SH,600000\r\n0\r\n0\r\n0");
+    const auto few = Calling(process, L"G_Dyn_StockHisData", L"SH,600009\r\n0\r\n0\r\n0");
+    bench::Compare("G_Dyn_StockHisData, 100,000 bars / 10,000", many, few, 13);
+    bench::Compare("G_Dyn_StockHisData, 100,000 bars / _snwprintf", many, {[&] { PrintWithRuntime(bars); }}, 0.5);
+}
+
+BENCHMARK(QuoteReplies) {
+    auto& market = sample.Get<host::Market>();
+    std::vector<std::wstring> items;
+    for (int code = 700'000; items.size() < 5000; ++code) {
+        market.Add(MARKET_SHANGHAI, host::kStockKind, std::to_string(code), L"").fields = market.At(L"SH600000").fields;
+        items.push_back(L"SH," + std::to_wstring(code));
+    }
+    CWebProcess process(nullptr);
+    const auto asking = [&](size_t count) {
+        return Calling(process, L"G_StkData", util::Join(std::span(items).first(count), L"|") + L"\r\n1|6|7|8|10|11");
+    };
+    bench::Compare("G_StkData, 5,000 stocks / 500", asking(5000), asking(500), 13);
+}

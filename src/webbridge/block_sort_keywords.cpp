@@ -1,0 +1,132 @@
+// The keywords that keep a block sorted by a quote field, and read its rows in that order.
+#include "frame/host_services.h"
+#include "webbridge/market_text.h"
+#include "webbridge/quote_requests.h"
+
+#include <util/fixed_text.h>
+
+using namespace plinth;
+
+namespace {
+
+using Key = tagYCommodityReference;
+
+constexpr DWORD kSortDescending = 0;
+constexpr DWORD kStopSorting = 99;
+constexpr size_t kMostSortedBlocks = 10;
+// A larger block is asked for by its markets.
+constexpr size_t kMostMembersByKey = 100;
+
+// Both keywords begin with a text that is not used and a comma; the block text is the first of the lines that follow.
+template <size_t N>
+std::optional<std::array<std::wstring_view, N>> BlockLines(std::wstring_view text) {
+    const auto halves = util::SplitOnce(text, L",");
+    return halves && !halves->before.empty() ? FilledLines<N>(halves->after) : std::nullopt;
+}
+
+std::optional<tagWebRequestRec> ParseSortRequest(const tagWebTextTriple& arguments) {
+    const auto lines = BlockLines<3>(arguments.first);
+    if (!lines)
+        return std::nullopt;
+    const auto [blockText, field, order] = *lines;
+    tagWebRequestRec record{.sortField = static_cast<DWORD>(YK_wtol(field)),
+                            .sortOrder = static_cast<DWORD>(YK_wtol(order)),
+                            .requestText = arguments.first,
+                            .function = arguments.second,
+                            .argument = arguments.third};
+    if (!util::CopyWhole(record.blockText, blockText) ||
+        DataService().TextToBlock(record.blockText, &record.block) != OBJR_OK)
+        return std::nullopt;
+    return record;
+}
+
+std::optional<double> SortValueOf(Key& key, WORD field) {
+    const auto* fields = CachedTable(CFunctionObjEx::m_pICalc);
+    tagFieldRawValue raw{.id = field};
+    if (!fields || !DataService().CheckCommodity(&key) || fields->GetFieldValues(&key, 1, &raw, 1) < 0 || !raw.hasValue)
+        return std::nullopt;
+    return double{raw.value};
+}
+
+// Field by field, so that one which cannot be formatted does not take the others with it.
+std::wstring GroupRow(const Key& key, std::span<const WORD> fields) {
+    return util::Join(fields, L"|", [&](const WORD& field) {
+        return FieldRow(key, {&field, 1}).value_or(std::wstring(kNoValue));
+    });
+}
+
+} // namespace
+
+void CWebProcess::OnReqBlkData(UINT, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    auto record = ParseSortRequest(call.Arguments());
+    if (!record)
+        return;
+    const tagYBlockInfo& block = record->block;
+
+    if (record->sortOrder == kStopSorting) {
+        const auto watched = std::ranges::find_if(m_sortedBlocks, [&](const tagWebRequestRec& each) {
+            return each.block.kind == block.kind && each.block.id == block.id;
+        });
+        if (watched != m_sortedBlocks.end())
+            m_sortedBlocks.erase(watched);
+        return;
+    }
+
+    for (const Key& key : BlockMembers(DataService(), block.kind, block.id, Success::ExactlyOne))
+        record->members.push_back({key});
+    if (record->members.empty())
+        return;
+    call.ReplyNumber(std::ssize(record->members));
+    RequestSortValues(*record);
+    if (m_sortedBlocks.size() >= kMostSortedBlocks)
+        m_sortedBlocks.erase(m_sortedBlocks.begin());
+    m_sortedBlocks.push_back(std::move(*record));
+    RestartRefreshTimer(m_blockSortTimer);
+}
+
+void CWebProcess::RequestSortValues(tagWebRequestRec& record) {
+    std::vector<Key> keys;
+    std::set<BYTE> markets;
+    for (const tagBlockSortItem& member : record.members) {
+        keys.push_back(member.key);
+        markets.insert(member.key.market);
+    }
+    const WORD fields[] = {LOWORD(record.sortField)};
+    record.requestNumber =
+        keys.size() <= kMostMembersByKey
+            ? RequestQuotes(DATATYPE_QUOTES, keys, fields)
+            : RequestQuotes(DATATYPE_MARKET_QUOTES, std::vector<BYTE>(markets.begin(), markets.end()), fields);
+}
+
+void CWebProcess::SortIntegrateList(int index) {
+    if (index < 0 || index >= std::ssize(m_sortedBlocks))
+        return;
+    tagWebRequestRec& record = m_sortedBlocks[index];
+    std::vector<tagBlockSortItem> valued;
+    for (tagBlockSortItem& member : record.members) {
+        if (const auto value = SortValueOf(member.key, LOWORD(record.sortField)))
+            valued.push_back({.key = member.key, .value = *value});
+    }
+    std::ranges::stable_sort(valued, record.sortOrder == kSortDescending ? GreaterDoubleField : LessDoubleField);
+    record.members = std::move(valued);
+}
+
+// A block that was booked twice has two records; pages rely on getting the first.
+void CWebProcess::OnGetBlkData(UINT, NMHDR* header, long* handled) {
+    enum Line { kBlockText, kFields = 3, kMostRows, kLineCount };
+    const PageCall call(header, handled);
+    const auto lines = BlockLines<kLineCount>(call.Argument());
+    const auto fields = lines ? ParseFieldList((*lines)[kFields]) : std::nullopt;
+    if (!fields)
+        return;
+    const auto record = std::ranges::find_if(m_sortedBlocks, [&](const tagWebRequestRec& each) {
+        return util::EqualsNoCase(util::FieldText(each.blockText), (*lines)[kBlockText]);
+    });
+    if (record == m_sortedBlocks.end())
+        return;
+
+    const size_t rowCount = ClampCount(YK_wtol((*lines)[kMostRows]), record->members.size());
+    call.Reply(util::Join(std::span(record->members).first(rowCount), kRowBreak,
+                          [&](const tagBlockSortItem& member) { return GroupRow(member.key, *fields); }));
+}

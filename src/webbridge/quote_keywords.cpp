@@ -1,0 +1,132 @@
+// The keywords that watch the quotes of a list of stocks, read them, and wait for markets to be connected.
+#include "frame/host_services.h"
+#include "webbridge/market_text.h"
+#include "webbridge/quote_requests.h"
+
+#include <limits>
+
+using namespace plinth;
+
+namespace {
+
+using Key = tagYCommodityReference;
+
+constexpr size_t kMostKeysPerRequest = 400;
+
+// Skips empty pieces. No fields at all when there are more than the record holds.
+tagCheckDataFields ParseWatchedFields(std::wstring_view line) {
+    tagCheckDataFields fields{};
+    for (const std::wstring& piece : splitStringExW(line, L"|")) {
+        if (piece.empty())
+            continue;
+        if (fields.count == std::ssize(fields.ids))
+            return {};
+        fields.ids[fields.count++] = YK_wtol(piece);
+    }
+    return fields;
+}
+
+// Skips malformed items. A stock that does not exist is watched all the same: the host may yet come to know it.
+std::vector<tagReqDataRec> ParseWatchedStocks(std::wstring_view line) {
+    std::vector<tagReqDataRec> stocks;
+    for (const std::wstring& item : splitStringExW(line, L"|")) {
+        if (IsStockItem(item))
+            stocks.push_back({item, KeyOfItem(item, CodeForm::Narrow).value_or(Key{})});
+    }
+    return stocks;
+}
+
+std::vector<Key> ExistingKeys(std::span<const tagReqDataRec> stocks) {
+    std::vector<Key> keys;
+    for (const tagReqDataRec& stock : stocks) {
+        if (const auto key = Confirmed(DataService(), stock.key))
+            keys.push_back(*key);
+    }
+    return keys;
+}
+
+} // namespace
+
+void CWebProcess::OnReqDynData(UINT, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    m_checkDataTexts = call.Arguments();
+    m_checkDataList.clear();
+    m_checkDataRequest = 0;
+
+    const auto lines = util::SplitOnce(call.Arguments().first, kLineBreak);
+    if (!lines)
+        return;
+    m_checkDataFields = ParseWatchedFields(lines->after);
+    if (m_checkDataFields.count == 0)
+        return;
+    m_checkDataList = ParseWatchedStocks(lines->before);
+    if (m_checkDataList.empty())
+        return;
+
+    call.ReplyNumber(std::ssize(m_checkDataList));
+    RequestCheckData();
+    RestartRefreshTimer(m_checkDataTimer);
+}
+
+// Only the last request's number is kept, so the page is called once for the whole list.
+void CWebProcess::RequestCheckData() {
+    if (m_checkDataList.empty())
+        return;
+    PostToHost(m_pIMainMarket, MSG_WANTEDMARKETSCHANGED);
+
+    const auto ids = std::span(m_checkDataFields.ids).first(m_checkDataFields.count);
+    const std::vector<WORD> fields(ids.begin(), ids.end());
+    for (std::span<const tagReqDataRec> rest = m_checkDataList; !rest.empty();) {
+        const auto chunk = rest.first(std::min(rest.size(), kMostKeysPerRequest));
+        m_checkDataRequest = RequestQuotes(DATATYPE_QUOTES, ExistingKeys(chunk), fields);
+        rest = rest.subspan(chunk.size());
+    }
+}
+
+void CWebProcess::OnGetStkData(UINT, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    const auto lines = FilledLines<2>(call.Argument());
+    const auto fields = lines ? ParseFieldList(lines->back()) : std::nullopt;
+    if (!fields)
+        return;
+    const auto items = splitStringExW(lines->front(), L"|");
+    if (!std::ranges::all_of(items, IsStockItem))
+        return;
+
+    // The line end goes by the place in the request, so it stays when the last stock is left out. Pages expect that.
+    std::wstring reply;
+    for (const std::wstring& item : items) {
+        const auto key = FindStock(item);
+        if (const auto row = key ? FieldRow(*key, *fields) : std::nullopt)
+            reply.append(*row).append(&item == &items.back() ? L"" : kLineBreak);
+    }
+    call.Reply(reply);
+}
+
+void CWebProcess::OnConnectMarket(UINT code, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    const auto& [marketTexts, function, pattern] = call.Arguments();
+    m_connectRequest = {function, pattern, LOWORD(code)};
+    m_awaitedMarkets.clear();
+
+    std::vector<std::wstring> connected;
+    for (const std::wstring& text : splitStringExW(marketTexts, L"|")) {
+        const auto market = MarketOfText(DataService(), text);
+        if (!market)
+            continue;
+        m_awaitedMarkets.insert(*market);
+        if (DataService().GetMarketState(*market) == MARKETSTATE_CONNECTED)
+            connected.push_back(text);
+    }
+    call.Reply(util::Join(connected, L"|"));
+    PostToHost(m_pIMainMarket, MSG_WANTEDMARKETSCHANGED);
+}
+
+void CWebProcess::RequestDynData() {
+    std::vector<Key> keys;
+    for (const tagHoldRecord& holding :
+         std::span(m_holdRecords).first(ClampCount(m_holdCount, std::numeric_limits<WORD>::max())))
+        keys.push_back(holding.key);
+    tagHoldQuoteRequest request{static_cast<WORD>(keys.size()), keys.data()};
+    m_holdQuoteRequest = RequestNumberOf(DataService().PrepareData(DATATYPE_HOLD_QUOTES, &request));
+}

@@ -1,0 +1,137 @@
+// The keywords that list the user's self-selected blocks and change their members.
+#include "webbridge/market_text.h"
+
+#include <plinth/host/block_queries.h>
+
+#include <util/fixed_text.h>
+#include <util/message_box.h>
+
+#include <utility>
+
+using namespace plinth;
+
+namespace {
+
+using Key = tagYCommodityReference;
+using BlockChange = decltype(_IDataInterface::AddToBlock);
+
+// Below this number pages count the user's blocks from 0, whose IDs begin at 1; from it on they name IDs from 0.
+constexpr long kFirstNumberById = 200;
+constexpr size_t kLongestAddedItem = 31;
+
+constexpr const wchar_t* kAddFailed = L"添加自选股失败";
+
+// Nothing for a number that no ID stands for.
+std::optional<WORD> BlockIdOf(long pageNumber) {
+    const long id = pageNumber < kFirstNumberById ? pageNumber + 1 : pageNumber - kFirstNumberById;
+    return std::in_range<WORD>(id) ? std::optional(static_cast<WORD>(id)) : std::nullopt;
+}
+
+long CountOfBlocks() {
+    tagBlockListCount query{.kind = BLOCKKIND_SELF_SELECTED};
+    return DataService().GetInfo(INFOCMD_BLOCK_LIST, &query) < 0 ? 0 : query.count;
+}
+
+// The host's answer: the number of stocks affected, or a negative one for a refusal.
+long ChangeBlock(BlockChange change, long pageNumber, const Key& key) {
+    const auto id = BlockIdOf(pageNumber);
+    if (!id)
+        return OBJR_BADARG;
+    const tagYBlockInfo block{.kind = BLOCKKIND_SELF_SELECTED, .id = *id};
+    return change(&key, 1, &block);
+}
+
+void Report(const PageCall& call, long reply, const std::wstring& message, UINT icon) {
+    call.ReplyNumber(reply);
+    YkMessageBox(nullptr, message.c_str(), L"提示", icon);
+}
+
+void ReportFailure(const PageCall& call, const wchar_t* message) {
+    Report(call, -1, message, MB_ICONERROR);
+}
+
+void ChangeList(const PageCall& call, BlockChange change, const wchar_t* doneFormat, const wchar_t* failed) {
+    enum Field { kBlock, kMarket, kCode, kFieldCount };
+    if (!call.HasArgument())
+        return;
+    long changed = 0;
+    for (const std::wstring& item : splitStringExW(call.Argument(), L"|")) {
+        const auto fields = splitStringExW(item, L",");
+        if (fields.size() < kFieldCount)
+            continue;
+        const auto key = Confirmed(DataService(), KeyFromText(DataService(), fields[kMarket], fields[kCode]));
+        if (key && ChangeBlock(change, YK_wtol(fields[kBlock]), *key) > 0)
+            ++changed;
+    }
+    if (changed > 0)
+        Report(call, changed, util::Format(doneFormat, changed), MB_ICONINFORMATION);
+    else
+        Report(call, changed, failed, MB_ICONERROR);
+}
+
+bool HasComma(std::wstring_view text) {
+    return text.find(L',') != std::wstring_view::npos;
+}
+
+} // namespace
+
+// This one answers block IDs, not the numbers by which the other keywords name blocks.
+void CWebProcess::OnGetSelfBlk(UINT, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    if (!call.HasArgument())
+        return;
+    const auto blocks = FetchList(DataService(), INFOCMD_BLOCK_LIST, tagBlockListCount{.kind = BLOCKKIND_SELF_SELECTED},
+                                  tagBlockListQuery{.kind = BLOCKKIND_SELF_SELECTED});
+    call.Reply(util::Join(blocks, L"|", [](const tagYBlockInfo& block) {
+        return std::to_wstring(block.id).append(L",").append(util::FieldText(block.name));
+    }));
+}
+
+void CWebProcess::OnGetSelfStk(UINT, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    const long number = YK_wtol(call.Argument());
+    if (call.Argument().empty() || number < 0 || (number < kFirstNumberById && number >= CountOfBlocks()))
+        return;
+    if (const auto id = BlockIdOf(number))
+        call.Reply(util::Join(BlockMembers(DataService(), BLOCKKIND_SELF_SELECTED, *id), L"|", ItemOfKey));
+}
+
+// Unlike the removal, this needs a line break after the stock.
+void CWebProcess::OnAddSelfStk(UINT, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    const auto block = util::SplitOnce(call.Argument(), kLineBreak);
+    const auto item = block ? util::SplitOnce(block->after, kLineBreak) : std::nullopt;
+    if (!item || item->before.size() > kLongestAddedItem || !HasComma(item->before))
+        return;
+
+    const long number = YK_wtol(block->before);
+    const auto key = FindStock(item->before, CodeForm::Narrow);
+    if (!key)
+        ReportFailure(call, L"该商品在系统中不存在!");
+    else if (ChangeBlock(DataService().AddToBlock, number, *key) < 0) // With 0 the stock was there already.
+        ReportFailure(call, kAddFailed);
+    else
+        Report(call, number, L"已成功加入自选股板块!", MB_ICONINFORMATION);
+}
+
+void CWebProcess::OnDelSelfStk(UINT, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    const auto lines = util::SplitOnce(call.Argument(), kLineBreak);
+    if (!lines || !HasComma(lines->after))
+        return;
+
+    const long number = YK_wtol(lines->before);
+    const auto key = FindStock(lines->after, CodeForm::Narrow);
+    if (key && ChangeBlock(DataService().DelFromBlock, number, *key) > 0)
+        Report(call, number, L"已成功从自选股板块删除!", MB_ICONINFORMATION);
+    else
+        ReportFailure(call, L"删除自选股失败!");
+}
+
+void CWebProcess::OnAddSelfStkList(UINT, NMHDR* header, long* handled) {
+    ChangeList({header, handled}, DataService().AddToBlock, L"成功添加%d个自选股", kAddFailed);
+}
+
+void CWebProcess::OnDelSelfStkList(UINT, NMHDR* header, long* handled) {
+    ChangeList({header, handled}, DataService().DelFromBlock, L"成功删除%d个自选股", L"删除自选股失败");
+}

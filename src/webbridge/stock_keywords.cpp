@@ -1,0 +1,130 @@
+// The keywords on single stocks: looking one up, its neighbours and relations, orders for it and price warnings.
+#include "frame/host_services.h"
+#include "webbridge/market_text.h"
+
+#include <plinth/host/quote_requests.h>
+#include <plinth/host/trade_requests.h>
+
+#include <util/code_page.h>
+#include <util/fixed_text.h>
+
+using namespace plinth;
+
+namespace {
+
+using Key = tagYCommodityReference;
+
+struct OrderSide {
+    std::wstring_view word;
+    long kind;
+    BYTE direction;
+};
+
+constexpr OrderSide kOrderSides[] = {{L"Bid", ORDERKIND_BUY, ORDERDIRECTION_BUY},
+                                     {L"Ask", ORDERKIND_SELL, ORDERDIRECTION_SELL}};
+
+std::wstring NameOf(const Key& key) {
+    tagFieldRawValue name{.id = FIELD_NAME};
+    DataService().GetFieldRecords(&key, 1, &name, 1);
+    return std::wstring(util::FieldText(name.text));
+}
+
+std::wstring Introduce(const Key& key) {
+    return CommodityName(DataService(), key) + L"," + NameOf(key);
+}
+
+DWORD ViewParameterOf(UINT code) {
+    if (code == WEBCODE_NEXT_STOCK)
+        return IDOBJP_NEXTCOMMODITY;
+    return code == WEBCODE_PREVIOUS_STOCK ? IDOBJP_PREVCOMMODITY : IDOBJP_COMMODITY;
+}
+
+// Two characters of market, any one character, and the code; what follows a full code is not read.
+std::optional<Key> KeyByPosition(std::wstring_view text) {
+    constexpr size_t kMarketLength = 2;
+    constexpr size_t kCodeStart = kMarketLength + 1;
+    if (text.size() <= kCodeStart)
+        return std::nullopt;
+    return KeyFromText(DataService(), text.substr(0, kMarketLength), text.substr(kCodeStart, sizeof(Key::code)));
+}
+
+std::optional<tagOrderRecord> OrderFor(const Key& key, BYTE direction) {
+    constexpr int kShortCodeLength = 6;
+    tagOrderRecord order{.market = key.market, .direction = direction};
+    DataService().GetShortCodeText(order.shortCode, kShortCodeLength, &key);
+    tagFieldShowValue name{.id = FIELD_NAME};
+    if (!FormatFields(key, {&name, 1}))
+        return std::nullopt;
+    T2C(order.name, util::FieldText(name.text));
+    return order;
+}
+
+const _ITradeOrderFuncs* OrderService() {
+    const auto* trade = CachedTable(CFunctionObjEx::m_pIEmbedTrade);
+    return trade ? trade->pOrder : nullptr;
+}
+
+} // namespace
+
+void CWebProcess::OnGetSuitedStk(UINT code, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    CFunctionObj* view = ActiveView(CachedTable(m_pIMainMarket));
+    tagCommodityParam stock;
+    if (view && view->GetParam(ViewParameterOf(code), &stock) == OBJR_OK)
+        call.Reply(Introduce(stock.key));
+}
+
+void CWebProcess::OnNotifyGetCodeExist(UINT, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    const auto key = Confirmed(DataService(), KeyByPosition(call.Argument()));
+    call.Reply(key ? NameOf(*key) : L"-1");
+}
+
+// Every item ends in a bar, the last one too.
+void CWebProcess::OnGetRelateStk(UINT, NMHDR* header, long* handled) {
+    enum Field { kMarket, kCode, kFieldCount };
+    const PageCall call(header, handled);
+    const auto fields = splitStringExW(call.Argument(), L",");
+    const auto key =
+        fields.size() >= kFieldCount ? KeyFromText(DataService(), fields[kMarket], fields[kCode]) : std::nullopt;
+    if (!key)
+        return;
+
+    std::wstring reply;
+    for (DWORD relation = 0; relation < RELATION_KIND_COUNT; ++relation) {
+        for (const tagRelatedStock& related :
+             FetchList(DataService(), INFOCMD_RELATED_STOCKS, tagRelatedStockCount{.key = *key, .relation = relation},
+                       tagRelatedStockQuery{.key = *key, .relation = relation}))
+            reply.append(Introduce(related.key)).append(L"|");
+    }
+    call.Reply(reply);
+}
+
+void CWebProcess::OnStkBidAsk(UINT, NMHDR* header, long* handled) {
+    const auto lines = FilledLines<2>(PageCall(header, handled).Argument());
+    if (!lines)
+        return;
+    const auto* side = std::ranges::find_if(
+        kOrderSides, [&](const OrderSide& each) { return util::EqualsNoCase(each.word, lines->front()); });
+    const auto key = FindStock(lines->back());
+    const auto* orders = OrderService();
+    if (side == std::end(kOrderSides) || !key || !orders)
+        return;
+    if (const auto order = OrderFor(*key, side->direction))
+        orders->ShowOrder(side->kind, &*key, &*order, sizeof(*order));
+}
+
+// A fund is named by its code alone, and need not be quoted in any market.
+void CWebProcess::OnFundBidAsk(UINT, NMHDR* header, long* handled) {
+    enum Line { kOrderKind, kCode, kLineCount };
+    const auto lines = PageCall(header, handled).Lines();
+    const auto key =
+        lines.size() >= kLineCount ? KeyFromCode(DataService(), MARKET_SHANGHAI, lines[kCode]) : std::nullopt;
+    if (const auto* orders = OrderService(); orders && key)
+        orders->FundOrder(YK_wtol(lines[kOrderKind]), &*key);
+}
+
+void CWebProcess::OnDynWarn(UINT, NMHDR* header, long* handled) {
+    if (const auto key = FindStock(PageCall(header, handled).Argument()))
+        AddToDynWarn(*key);
+}

@@ -105,7 +105,11 @@ void HttpFile::EndSend() {
 }
 
 DWORD HttpFile::Status() const {
-    return HeaderNumber(m_request.get(), HTTP_QUERY_STATUS_CODE).value_or(0);
+    // Sending can seem to succeed although the server never answered.
+    const DWORD status = HeaderNumber(m_request.get(), HTTP_QUERY_STATUS_CODE).value_or(0);
+    if (status == 0)
+        throw InternetError(Step::Receive);
+    return status;
 }
 
 std::wstring HttpFile::ContentType() const {

@@ -68,7 +68,7 @@ Resource FetchHttp(const Url& url, std::wstring_view headers, std::string_view p
         file.Send(postData);
         const auto status = static_cast<long>(file.Status());
         if (status < HTTP_STATUS_OK || status >= HTTP_STATUS_AMBIGUOUS)
-            return {.status = std::min(-status, Resource::kUnreachable)};
+            return {.status = -status};
         return {.status = status, .bytes = file.ReadAll(), .contentType = file.ContentType()};
     } catch (const InternetError&) {
         return {};

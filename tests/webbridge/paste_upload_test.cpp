@@ -1,0 +1,167 @@
+#include <plinth/webbridge/yk_web_ctrl.h>
+
+#include "support/clipboard.h"
+#include "support/host_fixture.h"
+#include "support/log_recorder.h"
+#include "support/loopback_server.h"
+#include "support/ui.h"
+#include "webbridge/send_data.h"
+
+#include <filesystem>
+
+namespace {
+
+using test::HttpAnswer;
+using test::LoopbackServer;
+
+class PasteUploadUiTest : public test::HostTest {
+protected:
+    PasteUploadUiTest() {
+        browser.Create(L"", WS_CHILD, CRect(0, 0, 100, 100), &frame, 1);
+        CreateDirectoryW(temp.c_str(), nullptr);
+        SetEnvironmentVariableW(L"TMP", temp.c_str());
+        Set(L"WEB_SEC", L"UPLOADSIZE", L"1000000");
+        EXPECT_TRUE(test::CopyPicture(frame.m_hWnd, {30, 20}));
+    }
+
+    void UseServer(const LoopbackServer& server, std::wstring_view scheme = L"http") {
+        Set(L"WEB_SEC", L"UPLOADURL", server.Url(L"/upload", scheme));
+    }
+
+    void OpenContextMenu() { browser.SendMessage(WM_CONTEXTMENU); }
+
+    // Queues the key with or without Ctrl held, and takes it out as the simplest of message loops does.
+    MSG TakeKey(WPARAM key, bool control) {
+        std::array<BYTE, 256> keys{};
+        keys[VK_CONTROL] = control ? 0x80 : 0;
+        browser.PostMessage(WM_KEYDOWN, key);
+        SetKeyboardState(keys.data());
+        MSG message{};
+        EXPECT_TRUE(PeekMessageW(&message, browser.m_hWnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+        return message;
+    }
+
+    void AddToClipboard(UINT format, std::string_view bytes) {
+        const HGLOBAL block = GlobalAlloc(GHND, bytes.size() + sizeof(wchar_t));
+        bytes.copy(static_cast<char*>(GlobalLock(block)), bytes.size());
+        GlobalUnlock(block);
+        ASSERT_TRUE(OpenClipboard(frame.m_hWnd));
+        SetClipboardData(format, block);
+        CloseClipboard();
+    }
+
+    std::wstring temp = folder.Path(L"temp");
+    test::MessageBoxes boxes;
+    test::Frame frame;
+    CYKWebCtrl browser;
+};
+
+TEST_F(PasteUploadUiTest, ThePictureBecomesTheServersHtml) {
+    const LoopbackServer server(HttpAnswer("KEY:0,text=<b>图</b>"));
+    UseServer(server);
+    Set(L"SomeCfg", L"QSID", L"42");
+    const test::LogRecorder log;
+    OpenContextMenu();
+
+    EXPECT_EQ(test::ClipboardHtml(frame.m_hWnd),
+              "Version:0.9\r\nStartHTML:00000097\r\nEndHTML:00000175\r\nStartFragment:00000131\r\n"
+              "EndFragment:00000141\r\n<html><body>\r\n<!--StartFragment--><b>图</b><!--EndFragment-->\r\n</body></html>");
+    EXPECT_FALSE(IsClipboardFormatReady(frame.m_hWnd, CF_BITMAP));
+    EXPECT_EQ(log.Lines(), (std::vector<util::LogLine>{{3, 0x1010202, L"上传图片:qsid=42,uid=demo,ret=KEY:0,text=<b>图</b>"}}));
+    EXPECT_TRUE(std::filesystem::is_empty(temp));
+}
+
+TEST_F(PasteUploadUiTest, OnlyARefusalIsShownAndEveryFailureLeavesThePicture) {
+    const std::pair<std::string, size_t> cases[] = {
+        {HttpAnswer("key:0,text=x", 500), 0}, {HttpAnswer("key:0"), 0}, {HttpAnswer("key:1,text=太大"), 1}};
+    for (const auto& [answer, boxCount] : cases) {
+        const LoopbackServer server(answer);
+        UseServer(server);
+        OpenContextMenu();
+        EXPECT_EQ(server.Requests().size(), 1u);
+        ASSERT_EQ(boxes.shown.size(), boxCount);
+        EXPECT_TRUE(IsClipboardFormatReady(frame.m_hWnd, CF_BITMAP));
+    }
+    EXPECT_EQ(boxes.shown[0].text, L"key:1,text=太大");
+    EXPECT_EQ(boxes.shown[0].caption, L"错误");
+    EXPECT_EQ(boxes.shown[0].style, UINT{MB_ICONERROR});
+    EXPECT_TRUE(std::filesystem::is_empty(temp));
+}
+
+TEST_F(PasteUploadUiTest, ThePictureMustBeSmallerThanTheLimit) {
+    const LoopbackServer server(HttpAnswer("", 500));
+    UseServer(server);
+    const std::wstring saved = folder.Path(L"same.unknown");
+    ASSERT_TRUE(SaveClipboardBitmapToFile(frame.m_hWnd, saved.c_str(), nullptr));
+    const DWORD size = GetFileSizeByName(saved.c_str());
+    for (const DWORD limit : {DWORD{0}, size, size + 1}) {
+        Set(L"WEB_SEC", L"UPLOADSIZE", std::to_wstring(limit));
+        OpenContextMenu();
+        EXPECT_EQ(server.Requests().size(), limit > size ? 1u : 0u);
+    }
+}
+
+TEST_F(PasteUploadUiTest, AnHttpsAddressIsNeverSentInTheClear) {
+    const LoopbackServer server(HttpAnswer("key:0,text=x"));
+    UseServer(server, L"https");
+    OpenContextMenu();
+    ASSERT_FALSE(server.Requests().empty());
+    for (const test::HttpRequest& request : server.Requests())
+        EXPECT_EQ(request.head.find("POST"), std::string::npos);
+    EXPECT_EQ(util::ParseUrl(L"https://example.test/a")->port, 443);
+}
+
+TEST_F(PasteUploadUiTest, CtrlVUploadsOnceWithOrWithoutTheHook) {
+    const LoopbackServer server(HttpAnswer("", 500));
+    UseServer(server);
+    MSG key = TakeKey('V', false);
+    browser.PreTranslateMessage(&key);
+    key = TakeKey('V', true);
+    EXPECT_EQ(server.Requests().size(), 0u);
+    browser.PreTranslateMessage(&key);
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    browser.SetIEHook(WEBHOOK_PASTE, 1);
+    key = TakeKey('V', true);
+    EXPECT_EQ(server.Requests().size(), 2u);
+    browser.PreTranslateMessage(&key);
+    browser.SetIEHook(WEBHOOK_PASTE, 0);
+    TakeKey('V', true);
+    EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+TEST_F(PasteUploadUiTest, TextBesideThePictureWinsUnlessItIsEmpty) {
+    const UINT html = RegisterClipboardFormatW(L"HTML Format");
+    const std::pair<std::map<UINT, std::string>, BOOL> cases[] = {
+        {{}, TRUE}, {{{CF_TEXT, "a"}}, FALSE}, {{{html, "a"}}, FALSE}, {{{CF_TEXT, ""}, {html, "a"}}, TRUE}};
+    for (const auto& [others, expected] : cases) {
+        test::CopyPicture(frame.m_hWnd, {1, 1});
+        for (const auto& [format, bytes] : others)
+            AddToClipboard(format, bytes);
+        EXPECT_EQ(CanPasteBitmapOnly(frame.m_hWnd), expected) << others.size();
+    }
+    EXPECT_TRUE(ClearClipboard(frame.m_hWnd));
+    EXPECT_FALSE(CanPasteBitmapOnly(frame.m_hWnd));
+}
+
+TEST_F(PasteUploadUiTest, TheClipboardFunctionsKeepToTheirSizesAndFormats) {
+    const HWND owner = frame.m_hWnd;
+    SIZE size{};
+    ASSERT_TRUE(SaveClipboardBitmapToFile(owner, folder.Path(L"a.PNG").c_str(), &size));
+    EXPECT_TRUE(test::ReadBytes(folder.Path(L"a.PNG")).starts_with("\x89PNG"));
+    EXPECT_EQ(std::pair(size.cx, size.cy), std::pair(30L, 20L));
+    EXPECT_FALSE(SaveClipboardBitmapToFile(owner, folder.Path(L"missing\\a.png").c_str(), &size));
+
+    const UINT format = RegisterClipboardFormatW(L"Plinth test");
+    DWORD bytes = 0;
+    EXPECT_FALSE(GetClipboardDataOf(owner, format, nullptr, &bytes));
+    ASSERT_TRUE(SetClipboardDataOf(owner, format, "abcdef", 6));
+    EXPECT_TRUE(GetClipboardDataOf(owner, format, nullptr, &bytes));
+    EXPECT_EQ(bytes, 6u);
+    char buffer[] = "------";
+    bytes = 4;
+    EXPECT_TRUE(GetClipboardDataOf(owner, format, buffer, &bytes));
+    EXPECT_STREQ(buffer, "abcd--");
+}
+
+} // namespace

@@ -39,6 +39,13 @@ std::vector<std::wstring> SplitLines(std::wstring_view text);
 
 // Nothing unless the text is a number from 0 to 255, so that "257" or "abc" never names box or group 1 or 0.
 std::optional<BYTE> ParseByte(std::wstring_view text);
+// Of a call into a page that is written as the function's name followed by its arguments.
+inline CStringArray ArgumentsAfterName(const std::vector<std::wstring>& call) {
+    CStringArray arguments;
+    for (size_t index = 1; index < call.size(); ++index)
+        arguments.Add(call[index]);
+    return arguments;
+}
 
 // The host's data table. While that is missing, one whose every slot fails.
 const _IDataInterface& DataService();

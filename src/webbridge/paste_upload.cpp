@@ -2,6 +2,7 @@
 
 #include "frame/settings.h"
 #include "webbridge/clipboard.h"
+#include "webbridge/page_call.h"
 #include "webbridge/send_data.h"
 
 #include <plinth/funcobj/function_obj_ex.h>
@@ -19,7 +20,6 @@ namespace {
 
 constexpr const wchar_t* kUploadSection = L"WEB_SEC";
 constexpr DWORD kUploadUrlRoom = 512;
-constexpr DWORD kLogCategory = 0x1010202;
 
 // An accepted picture is answered with this, six more characters and the HTML.
 constexpr std::wstring_view kAccepted = L"key:0";
@@ -81,7 +81,7 @@ std::optional<std::wstring> Upload(const _IConfigFuncs* config, HWND owner) {
     wchar_t* answer = nullptr;
     if (sender.UploadFile(picture.Path(), L"upload", &answer, nullptr, SEND_UTF8, SEND_UTF8) != SEND_OK)
         return std::nullopt;
-    YkWriteLogW(LOGLEVEL_ERROR, kLogCategory, L"上传图片:qsid=%d,uid=%s,ret=%s", broker, user.c_str(), answer);
+    YkWriteLogW(LOGLEVEL_ERROR, kWebLogCategory, L"上传图片:qsid=%d,uid=%s,ret=%s", broker, user.c_str(), answer);
     return answer;
 }
 

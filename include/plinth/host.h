@@ -19,3 +19,4 @@
 #include <plinth/host/smart_kb_table.h>
 #include <plinth/host/trade_requests.h>
 #include <plinth/host/trade_table.h>
+#include <plinth/host/view_attributes.h>

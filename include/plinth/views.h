@@ -3,6 +3,7 @@
 
 #include <plinth/views/base_dlg.h>
 #include <plinth/views/base_view.h>
+#include <plinth/views/list_info_dlg.h>
 #include <plinth/views/mem_dc.h>
 #include <plinth/views/name_id_converter.h>
 #include <plinth/views/obj_splitter.h>

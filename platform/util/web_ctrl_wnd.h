@@ -75,11 +75,11 @@ public:
 
     // Shows the context menu, and hands keys to the browser.
     long YkPreTranslateMsg(MSG* message) override;
-
-protected:
+    // With or without Alt.
     static bool IsKeyDown(const MSG& message, WPARAM key);
     static bool IsPasteKey(const MSG& message);
 
+protected:
     const util::MessageMap* GetMessageMap() const override;
     int OnYkCreate() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

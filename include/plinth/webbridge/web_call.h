@@ -23,6 +23,9 @@ inline constexpr UINT WEBCODE_CURRENT_STOCK = 218;
 inline constexpr UINT WEBCODE_WINDOW_CLOSE = 229;
 inline constexpr UINT WEBCODE_WRITE_LOG = 311;
 
+// The WM_NOTIFY code with which the bridge asks the window that holds its page to close.
+inline constexpr UINT NM_WEBWINDOWCLOSE = static_cast<UINT>(-97);
+
 // The sizes, in characters, of the two fixed reply buffers.
 inline constexpr size_t WEBREPLY_BUFFER_SIZE = 1024;
 inline constexpr size_t WEBREPLY_SHORT_BUFFER_SIZE = 16;

@@ -46,14 +46,13 @@ CYKBaseListInfoDlg::~CYKBaseListInfoDlg() = default;
 
 const util::MessageMap* CYKBaseListInfoDlg::GetMessageMap() const {
     using Self = CYKBaseListInfoDlg;
-    static const util::MessageMap map{CBaseDlg::GetMessageMap(),
-                                      {util::OnNotification(LVN_ITEMCHANGED, IDC_INFO_LIST, &Self::OnLvSelectChanged),
-                                       util::OnNotification(NM_DBLCLK, IDC_INFO_LIST, &Self::OnDoubleClickLvInfo),
-                                       util::OnMessage<WM_NCLBUTTONUP>(&Self::OnNcLButtonUp),
-                                       util::OnMessage<WM_NCLBUTTONDBLCLK>(&Self::OnNcLButtonDblClk),
-                                       util::OnMessage<WM_SIZE>(&Self::OnSize),
-                                       util::OnMessage<WM_SYSCOMMAND>(&Self::OnSysCommand),
-                                       util::OnMessage<WM_SHOWWINDOW>(&Self::OnShowWindow)}};
+    static const util::MessageMap map{
+        CBaseDlg::GetMessageMap(),
+        {util::OnNotification(LVN_ITEMCHANGED, IDC_INFO_LIST, &Self::OnLvSelectChanged),
+         util::OnNotification(NM_DBLCLK, IDC_INFO_LIST, &Self::OnDoubleClickLvInfo),
+         util::OnMessage<WM_NCLBUTTONUP>(&Self::OnNcLButtonUp),
+         util::OnMessage<WM_NCLBUTTONDBLCLK>(&Self::OnNcLButtonDblClk), util::OnMessage<WM_SIZE>(&Self::OnSize),
+         util::OnMessage<WM_SYSCOMMAND>(&Self::OnSysCommand), util::OnMessage<WM_SHOWWINDOW>(&Self::OnShowWindow)}};
     return &map;
 }
 

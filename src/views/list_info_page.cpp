@@ -9,7 +9,8 @@
 #include <util/text.h>
 
 void CYKBaseListInfoDlg::InitTemplatePath() {
-    const std::wstring path = util::JoinPath(plinth::PublishedFolder(m_pIConfig, L"OwnCfg"), L"OEM_RES\\info_text.templ");
+    const std::wstring path =
+        util::JoinPath(plinth::PublishedFolder(m_pIConfig, L"OwnCfg"), L"OEM_RES\\info_text.templ");
     if (!util::CopyWhole(m_templatePath, path))
         m_templatePath[0] = L'\0';
 }

@@ -41,8 +41,8 @@ LRESULT CYBaseWebView::OnDocComplete(WPARAM wParam, LPARAM lParam) {
 }
 
 long CYBaseWebView::YkPreTranslateMsg(MSG* message) {
-    const bool scrolls = message && (CWebCtrlWnd::IsKeyDown(*message, VK_PRIOR) || CWebCtrlWnd::IsKeyDown(*message, VK_NEXT) ||
-                                     message->message == WM_MOUSEWHEEL);
+    const bool scrolls = message && (CWebCtrlWnd::IsKeyDown(*message, VK_PRIOR) ||
+                                     CWebCtrlWnd::IsKeyDown(*message, VK_NEXT) || message->message == WM_MOUSEWHEEL);
     return scrolls ? YKMSG_KEEP : CYkBaseWnd::YkPreTranslateMsg(message);
 }
 

@@ -45,7 +45,8 @@ std::wstring DescribeAllViews(const _IObjFactoryFuncs* factory) {
     size_t count = 0;
     for (int batch = 0; factory && batch < kBatches; ++batch) {
         const size_t room = kMostViews - count;
-        count += ClampCount(factory->GetViewList(static_cast<long>(count), views.data(), static_cast<long>(room)), room);
+        count +=
+            ClampCount(factory->GetViewList(static_cast<long>(count), views.data(), static_cast<long>(room)), room);
     }
     if (count == 0)
         return {};

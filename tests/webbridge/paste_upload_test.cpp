@@ -63,11 +63,13 @@ TEST_F(PasteUploadUiTest, ThePictureBecomesTheServersHtml) {
     const test::LogRecorder log;
     OpenContextMenu();
 
-    EXPECT_EQ(test::ClipboardHtml(frame.m_hWnd),
-              "Version:0.9\r\nStartHTML:00000097\r\nEndHTML:00000175\r\nStartFragment:00000131\r\n"
-              "EndFragment:00000141\r\n<html><body>\r\n<!--StartFragment--><b>图</b><!--EndFragment-->\r\n</body></html>");
+    EXPECT_EQ(
+        test::ClipboardHtml(frame.m_hWnd),
+        "Version:0.9\r\nStartHTML:00000097\r\nEndHTML:00000175\r\nStartFragment:00000131\r\n"
+        "EndFragment:00000141\r\n<html><body>\r\n<!--StartFragment--><b>图</b><!--EndFragment-->\r\n</body></html>");
     EXPECT_FALSE(IsClipboardFormatReady(frame.m_hWnd, CF_BITMAP));
-    EXPECT_EQ(log.Lines(), (std::vector<util::LogLine>{{3, 0x1010202, L"上传图片:qsid=42,uid=demo,ret=KEY:0,text=<b>图</b>"}}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<util::LogLine>{{3, 0x1010202, L"上传图片:qsid=42,uid=demo,ret=KEY:0,text=<b>图</b>"}}));
     EXPECT_TRUE(std::filesystem::is_empty(temp));
 }
 

@@ -133,8 +133,9 @@ TEST_F(WindowKeywordsTest, NavigatesItsOwnControl) {
     const std::wstring longest = L"./next.htm?" + std::wstring(1012, L'x');
 
     // The last navigation that is accepted is the one that arrives.
-    for (const std::wstring& argument : {L"00000000\r\n" + longest, longest + L"x", L"000000000\r\n./next.htm" + std::wstring(),
-                                         L"2\r\n./next.htm" + std::wstring(), std::wstring()})
+    for (const std::wstring& argument :
+         {L"00000000\r\n" + longest, longest + L"x", L"000000000\r\n./next.htm" + std::wstring(),
+          L"2\r\n./next.htm" + std::wstring(), std::wstring()})
         EXPECT_EQ(Call(L"S_Info_NavUrl", argument), L"");
     ASSERT_TRUE(test::PumpUntil([&] { return !arrived.empty(); }));
     EXPECT_EQ(arrived, folder.Path() + longest);

@@ -88,9 +88,9 @@ public:
 
 protected:
     const util::MessageMap* GetMessageMap() const override {
-        static const util::MessageMap map{WebHost<Base>::GetMessageMap(),
-                                          {util::OnNotification(NM_WEBWINDOWCLOSE, WebHost<Base>::kWebCtrlId,
-                                                                &ClosableWebHost::OnWebNMWindowClose)}};
+        static const util::MessageMap map{
+            WebHost<Base>::GetMessageMap(),
+            {util::OnNotification(NM_WEBWINDOWCLOSE, WebHost<Base>::kWebCtrlId, &ClosableWebHost::OnWebNMWindowClose)}};
         return &map;
     }
 };

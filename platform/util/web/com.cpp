@@ -145,8 +145,7 @@ void PutProperty(IDispatch* object, std::wstring_view name, Variant value) {
         return;
     DISPID put = DISPID_PROPERTYPUT;
     DISPPARAMS params{&value, &put, 1, 1};
-    expando->InvokeEx(member, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params, nullptr,
-                      nullptr, nullptr);
+    expando->InvokeEx(member, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
 }
 
 std::optional<Variant> CallFunction(IDispatch* function, Arguments arguments) {

@@ -143,7 +143,8 @@ Document LoadDocument(const Request& request) {
                                            ? Script{request.address, tag->line, std::wstring(tag->content)}
                                            : LoadScriptFile(*tag, request.address, charset));
         } else if (const std::wstring onLoad(tag->Attribute(L"onload")); tag->name == L"body" && !onLoad.empty()) {
-            document.scripts.push_back({request.address, tag->line, L"window.onload = function () {" + onLoad + L"\n};"});
+            document.scripts.push_back(
+                {request.address, tag->line, L"window.onload = function () {" + onLoad + L"\n};"});
         }
     }
     return document;

@@ -49,10 +49,10 @@ public:
                 return Variant();
             },
             {}, DIID_DWebBrowserEvents2);
-        const bool embedded = SUCCEEDED(m_object->SetClientSite(m_site.Get())) &&
-                              SUCCEEDED(DoVerb(OLEIVERB_INPLACEACTIVATE)) &&
-                              SUCCEEDED(points->FindConnectionPoint(DIID_DWebBrowserEvents2, m_events.GetAddressOf())) &&
-                              SUCCEEDED(m_events->Advise(sink.Get(), &m_eventCookie));
+        const bool embedded =
+            SUCCEEDED(m_object->SetClientSite(m_site.Get())) && SUCCEEDED(DoVerb(OLEIVERB_INPLACEACTIVATE)) &&
+            SUCCEEDED(points->FindConnectionPoint(DIID_DWebBrowserEvents2, m_events.GetAddressOf())) &&
+            SUCCEEDED(m_events->Advise(sink.Get(), &m_eventCookie));
         if (!embedded)
             Close();
         return embedded;

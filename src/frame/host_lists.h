@@ -1,6 +1,7 @@
 // Reading a list from the host in its two steps: ask for the count, then hand over an array of that many.
 #pragma once
 
+#include <plinth/base.h>
 #include <plinth/frame/results.h>
 
 #include <algorithm>

@@ -61,7 +61,7 @@ BOOL CMarketWebCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id
     return TRUE;
 }
 
-void CMarketWebCtrl::Release2() {
+void CMarketWebCtrl::Release2() { // NOLINT(bugprone-virtual-near-miss)
     if (m_contextMenu && m_contextMenu != m_standardMenu.get())
         ::DestroyMenu(m_contextMenu);
     m_standardMenu.reset();

@@ -16,7 +16,7 @@ public:
     // The parent becomes the active process's notify window, unless that has one.
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     // Destroys the context menu and frees the active process's request state.
-    void Release2();
+    void Release2(); // NOLINT(bugprone-virtual-near-miss)
 
     long SetParam(unsigned long id, void* value) override;
     long GetParam(unsigned long id, void* value) override;

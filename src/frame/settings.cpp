@@ -18,10 +18,10 @@ long ReadSettingInt(const _IConfigFuncs* config, const wchar_t* section, const w
     return config && config->pIni ? config->pIni->GetLongInt(section, key, fallback, nullptr, type) : fallback;
 }
 
-COLORREF ReadColor(const _IConfigFuncs* config, DWORD id, COLORREF fallback) {
+COLORREF ReadColor(const _IConfigFuncs* config, DWORD id, COLORREF fallback, const wchar_t* pageName) {
     COLORREF color = fallback;
     if (config && config->pColor)
-        config->pColor->GetColor(id, &color, fallback, nullptr);
+        config->pColor->GetColor(id, &color, fallback, pageName);
     return color;
 }
 

@@ -13,8 +13,8 @@ std::wstring ReadSettingText(const _IConfigFuncs* config, const wchar_t* section
                              DWORD room, const wchar_t* fallback = L"", const wchar_t* pageName = nullptr);
 long ReadSettingInt(const _IConfigFuncs* config, const wchar_t* section, const wchar_t* key, DWORD type,
                     int fallback = 0);
-// From the current scheme, with no page name.
-COLORREF ReadColor(const _IConfigFuncs* config, DWORD id, COLORREF fallback);
+// From the current scheme.
+COLORREF ReadColor(const _IConfigFuncs* config, DWORD id, COLORREF fallback, const wchar_t* pageName = nullptr);
 
 // A folder that the configuration service publishes, such as "UsrCfg" or "OwnCfg".
 std::wstring PublishedFolder(const _IConfigFuncs* config, const wchar_t* key);

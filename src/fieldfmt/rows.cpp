@@ -1,0 +1,70 @@
+#include "fieldfmt/rows.h"
+
+#include "fieldfmt/field_rules.h"
+#include "fieldfmt/service_state.h"
+
+#include <plinth/frame/results.h>
+
+namespace plinth::fields {
+namespace {
+
+struct RowStyle {
+    const FieldRule* (*findRule)(WORD id);
+    std::wstring_view placeholder;
+    const wchar_t* pageName;
+    COLORREF flat = GetFieldColor(COLORID_FLAT, pageName);
+};
+
+bool IsUnusable(WORD id, const tagFieldRawValue& raw) {
+    if (raw.isText || !(raw.value > kLargestUsable))
+        return false;
+    // Read as a number, the first characters of many a Chinese name are huge.
+    const FieldRule* rule = FindCellRule(id);
+    return !rule || !rule->source.isText;
+}
+
+void FormatRow(const RowStyle& style, const Key& key, const tagFieldRawValue* raw, std::span<tagFieldShowValue> row) {
+    for (size_t field = 0; field < row.size(); ++field) {
+        tagFieldShowValue& out = row[field];
+        if (IsUnusable(out.id, raw[field]))
+            continue;
+
+        Cell cell(key, raw[field], out, style.pageName, style.flat);
+        cell.text.Set(style.placeholder);
+        if (const FieldRule* rule = style.findRule(cell.id))
+            rule->Apply(cell);
+
+        if (!util::CopyWhole(out.text, cell.text.View())) {
+            out.text[0] = L'\0';
+            return;
+        }
+        out.color = cell.color;
+        out.formatted = 1;
+    }
+}
+
+} // namespace
+
+int FormatFieldValues(const Key* keys, WORD nKeys, const tagFieldRawValue* raw, tagFieldShowValue* out, WORD nFields,
+                      const wchar_t* pageName) {
+    if (!keys || nKeys == 0 || !raw || !out || nFields == 0)
+        return OBJR_BADARG;
+    const RowStyle style{FindCellRule, kPlaceholder, pageName};
+    for (size_t row = 0; row < nKeys; ++row) {
+        // A copy, because the dictionary completes the key with its kind.
+        Key key = keys[row];
+        if (Dictionary().CheckCommodity(&key))
+            FormatRow(style, key, raw + row * nFields, {out + row * nFields, nFields});
+    }
+    return OBJR_OK;
+}
+
+int FormatStatFields(const Key* keys, WORD nKeys, const tagFieldRawValue* recs, tagFieldShowValue* out, WORD nFields,
+                     const wchar_t* pageName) {
+    if (!keys || nKeys == 0 || !recs || !out || nFields == 0)
+        return OBJR_BADARG;
+    FormatRow({FindStatisticRule, L"", pageName}, keys[0], recs, {out, nFields});
+    return OBJR_OK;
+}
+
+} // namespace plinth::fields

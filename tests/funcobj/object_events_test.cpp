@@ -1,0 +1,95 @@
+#include "probe.h"
+#include "support/host_fixture.h"
+
+namespace test {
+namespace {
+
+constexpr unsigned kEvent = 7;
+
+class ObjectEvents : public HostTest {
+protected:
+    // A call-back that adds its context to the list that the event carries.
+    static long NoteContext(LONG_PTR context, void* data, CFunctionObj*) {
+        static_cast<std::vector<LONG_PTR>*>(data)->push_back(context);
+        return 0;
+    }
+
+    std::vector<LONG_PTR> Raise() {
+        std::vector<LONG_PTR> contexts;
+        sender.OnYkObjEvent(kEvent, &contexts);
+        return contexts;
+    }
+
+    Probe sender;
+    Probe listener;
+};
+
+TEST_F(ObjectEvents, CallBacksRunInTheOrderOfTheirBytesAndGoOneAtATime) {
+    for (const LONG_PTR context : {0x001, 0x100, 0x002, 0x002})
+        sender.SetCallback(kEvent, context, NoteContext);
+    sender.SetCallback(kEvent, 0x001, [](auto... arguments) { return NoteContext(arguments...); });
+    EXPECT_EQ(Raise(), (std::vector<LONG_PTR>{0x002, 0x001, 0x001, 0x100}));
+
+    sender.DeleteCallback(kEvent, 0x001, nullptr);
+    EXPECT_EQ(Raise(), (std::vector<LONG_PTR>{0x002, 0x001, 0x100}));
+}
+
+TEST_F(ObjectEvents, AListenerHearsAnEventOncePerKindOfRegistration) {
+    tagListenerParam registration{.listener = &listener, .eventId = kEvent};
+    sender.SetParam(IDOBJP_LISTENER, &registration);
+    sender.RegisterListener(&listener, kEvent);
+    sender.RegisterListener(&listener, OBJEVENT_ALL);
+    Raise();
+    sender.OnYkObjEvent(8, nullptr);
+    EXPECT_EQ(listener.Happened(), "event7 event7 event8");
+
+    sender.DeleteCallback(OBJEVENT_ALL, reinterpret_cast<LONG_PTR>(AsObj(listener)), nullptr);
+    sender.UnRegisterListener(&listener, kEvent);
+    Raise();
+    EXPECT_EQ(listener.Happened(), "");
+}
+
+TEST_F(ObjectEvents, ChangesDuringDeliveryTakeEffectFromTheNextEvent) {
+    Probe late;
+    sender.RegisterListener(&listener, kEvent);
+    sender.RegisterListener(&late, OBJEVENT_ALL);
+    listener.onNote = [&] { sender.UnRegisterListener(&late, OBJEVENT_ALL); };
+    Raise();
+    Raise();
+    EXPECT_EQ(late.Happened(), "event7");
+}
+
+TEST_F(ObjectEvents, ADeadListenerIsSkippedEvenWhenAnotherObjectTakesItsAddress) {
+    std::optional<Probe> place;
+    sender.RegisterListener(&place.emplace(), kEvent);
+    place.emplace();
+    Raise();
+    EXPECT_EQ(place->Happened(), "");
+
+    sender.RegisterListener(&*place, kEvent);
+    Raise();
+    EXPECT_EQ(place->Happened(), "event7");
+}
+
+TEST_F(ObjectEvents, AListenerThatNeverWasALiveObjectIsStillCalled) {
+    Probe copy(listener);
+    sender.RegisterListener(&copy, kEvent);
+    Raise();
+    EXPECT_EQ(copy.Happened(), "event7");
+}
+
+TEST_F(ObjectEvents, ReleaseIsAnnouncedAndKeepsListenersOnlyWhenAllAreForEveryEvent) {
+    sender.RegisterListener(&listener, OBJEVENT_ALL);
+    sender.Release();
+    Raise();
+    EXPECT_EQ(listener.Happened(), "event2 event7");
+    EXPECT_EQ(sample.CallsTo("ObjReleased"), 1u);
+
+    sender.SetCallback(kEvent, 1, NoteContext);
+    sender.Release();
+    EXPECT_TRUE(Raise().empty());
+    EXPECT_EQ(listener.Happened(), "event2");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,93 @@
+#include "probe.h"
+#include "support/host_fixture.h"
+
+#include "host/services/block_dialogs.h"
+
+namespace test {
+namespace {
+
+using ObjectServices = HostTest;
+
+TEST_F(ObjectServices, ThePageNameStandsInForAMissingNameOnly) {
+    Set(L"Grid", L"Rows", L"11", CFGTYPE_PAGEEX, L"quotes");
+    Set(L"Grid", L"Rows", L"22", CFGTYPE_PAGEEX, L"news");
+    SetColor(COLORID_UP, RGB(1, 1, 1), L"quotes");
+    SetColor(COLORID_UP, RGB(2, 2, 2), L"news");
+    PageRoot root(L"quotes");
+    Probe object(&root);
+
+    EXPECT_EQ(object.GetLongInt(L"Grid", L"Rows", 0, CFGTYPE_PAGE), 11);
+    EXPECT_EQ(object.GetLongInt(L"Grid", L"Rows", 0, CFGTYPE_PAGE, L"news"), 22);
+    EXPECT_EQ(object.GetLongInt(L"Grid", L"Rows", 0, CFGTYPE_PAGEEX), 0);
+    COLORREF color = 0;
+    object.GetColor(COLORID_UP, &color, 0);
+    EXPECT_EQ(color, RGB(1, 1, 1));
+    object.GetColor(COLORID_UP, &color, 0, L"news");
+    EXPECT_EQ(color, RGB(2, 2, 2));
+}
+
+TEST_F(ObjectServices, WithoutTheTablesEachServiceAnswersItsOwnCode) {
+    for (const DWORD module : {MODID_CONFIG, MODID_MAINMARKET, MODID_LOGINCOMM, MODID_EMBEDTRADE, MODID_DYNWARN})
+        sample.Withdraw(module);
+    Probe object;
+    const tagYCommodityReference key = Key(L"SH600000");
+
+    EXPECT_EQ(object.GetLongInt(L"a", L"b", 5, CFGTYPE_GLOBAL), OBJR_NOCONFIG);
+    EXPECT_EQ(object.GetRGColor(1, 2), OBJR_NOCONFIG);
+    EXPECT_EQ(object.DeleteFont(nullptr), OBJR_NOCONFIG);
+    EXPECT_EQ(object.LoginQSSrv(nullptr, 0), OBJR_NOCONFIG);
+    EXPECT_EQ(object.SetYkTimer(7, 500), 0u);
+    EXPECT_EQ(object.KillYkTimer(7), OBJR_NOSERVICE);
+    EXPECT_EQ(object.AddToSelfBlock(&key, 1), OBJR_NOTDONE);
+    EXPECT_FALSE(object.DeleteFromSelfBlock(key));
+    EXPECT_FALSE(object.CheckRight(RIGHT_MAIL));
+    EXPECT_FALSE(object.HasEmbedTrade());
+    object.AddToDynWarn(key);
+    EXPECT_TRUE(core.warnings.empty());
+}
+
+TEST_F(ObjectServices, ATimerTicksUnderTheIdThatTheHostAssigns) {
+    Probe object;
+    const unsigned id = object.SetYkTimer(0, 500);
+    EXPECT_EQ(timers.Running().at(id).elapse, 500u);
+    timers.FireAll();
+    EXPECT_EQ(object.KillYkTimer(0), OBJR_NOSERVICE);
+    EXPECT_EQ(object.KillYkTimer(id), OBJR_OK);
+    timers.FireAll();
+    EXPECT_EQ(object.Happened(), "tick" + std::to_string(id));
+}
+
+TEST_F(ObjectServices, TheRightsModeChoosesTheTemporaryRights) {
+    account.temporaryRights = {13};
+    Probe object;
+    EXPECT_FALSE(object.CheckRight(13));
+    object.SetParam(IDOBJP_RIGHTSMODE, AsParamValue(RIGHTSMODE_TEMPORARY));
+    EXPECT_TRUE(object.CheckRight(13));
+    EXPECT_EQ(account.questions.back(), (host::Account::RightsQuestion{IDOBJP_CHECKTEMPRIGHTS, {13}, RIGHTSMODE_ALL}));
+}
+
+TEST_F(ObjectServices, ConfirmedBlockDialogsChangeTheBlockAndAreAnnounced) {
+    constexpr host::Message kList{MSG_CFGCHANGED, CFGCHANGE_BLOCKLIST};
+    constexpr host::Message kMembers{MSG_CFGCHANGED, CFGCHANGE_BLOCKMEMBERS};
+    auto& dialogs = sample.Get<host::BlockDialogs>();
+    const tagYCommodityReference key = Key(L"SZ000002");
+    Probe object;
+
+    EXPECT_EQ(object.AddToSelfBlock(&key, 2), OBJR_OK);
+    EXPECT_EQ(notifier.openedViews.at(0).name, L"RPT");
+    EXPECT_STREQ(notifier.openedViews[0].Parameter<tagBlockParam>(IDOBJP_BLOCKINFO).block.name, L"银行");
+    EXPECT_EQ(object.MoveToSelfBlock(&key, 2, blocks.Find(3)->info), OBJR_OK);
+    EXPECT_EQ(Members(3), Texts{L"SZ000002"});
+    dialogs.currentBlock = 3;
+    EXPECT_TRUE(object.DeleteFromSelfBlock(key));
+    EXPECT_EQ(Members(3), Texts{});
+
+    dialogs.confirms = false;
+    EXPECT_EQ(object.AddToSelfBlock(&key, 2), OBJR_NOTDONE);
+    EXPECT_FALSE(object.DeleteFromSelfBlock(key));
+    EXPECT_EQ(notifier.posted, (Messages{kList, kMembers, kMembers, kMembers}));
+    EXPECT_EQ(factory.Outstanding(), 0u);
+}
+
+} // namespace
+} // namespace test

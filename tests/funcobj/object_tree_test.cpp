@@ -1,0 +1,206 @@
+#include "probe.h"
+#include "support/host_fixture.h"
+
+#include <random>
+
+namespace test {
+namespace {
+
+using ObjectTree = HostTest;
+
+TEST_F(ObjectTree, DescendantsTakeTheirPageFromTheRootAndAgainWhenMoved) {
+    SetColor(COLORID_BACKGROUND, RGB(1, 2, 3), L"quotes");
+    PageRoot quotes(L"quotes");
+    PageRoot news(L"news");
+    Probe child(&quotes);
+    Probe grandchild(&child);
+    EXPECT_STREQ(grandchild.m_environment.pageName, L"quotes");
+    EXPECT_EQ(grandchild.m_backgroundColor, RGB(1, 2, 3));
+
+    EXPECT_EQ(child.SetParam(IDOBJP_PARENT, AsObj(news)), OBJR_OK);
+    EXPECT_STREQ(grandchild.m_environment.pageName, L"news");
+    EXPECT_EQ(grandchild.m_parent, &child);
+    EXPECT_TRUE(quotes.m_children.empty());
+    EXPECT_EQ(news.m_children, std::set{AsObj(child)});
+
+    EXPECT_EQ(news.SetParam(IDOBJP_PARENT, AsObj(grandchild)), OBJR_BADARG);
+}
+
+TEST_F(ObjectTree, ACopyTakesNoPlaceInTheTree) {
+    Probe parent;
+    Probe original(&parent);
+    Probe child(&original);
+    original.SetFunctionID(77);
+    {
+        Probe copy(original);
+        EXPECT_EQ(copy.GetFunctionID(), 77);
+        EXPECT_EQ(copy.m_parent, nullptr);
+        EXPECT_FALSE(CFunctionObjEx::IsFuncObj(&copy));
+    }
+    EXPECT_EQ(child.m_parent, &original);
+    EXPECT_EQ(parent.m_children.size(), 1u);
+}
+
+TEST_F(ObjectTree, NoOrderOfOperationsLeavesAPointerToADeadObject) {
+    std::mt19937 random(1);
+    std::array<std::unique_ptr<Probe>, 8> objects;
+    const auto any = [&]() -> auto& { return objects[random() % objects.size()]; };
+    const auto lives = [&](CFunctionObj* object) {
+        return std::ranges::any_of(objects, [&](const auto& each) { return each.get() == object; });
+    };
+    const std::function<void(Probe&, Probe*)> operations[] = {
+        [](Probe& object, Probe*) { object.Release(); },
+        [](Probe& object, Probe* other) { object.SetParam(IDOBJP_PARENT, static_cast<CFunctionObj*>(other)); },
+        [](Probe& object, Probe* other) { object.SetParentPointer(other); },
+        [](Probe& object, Probe* other) { object = other ? *other : object; },
+        [&](Probe& object, Probe*) { any() = std::make_unique<Probe>(object); },
+        [&](Probe& object, Probe*) { any() = std::make_unique<Probe>(&object); },
+        [&](Probe&, Probe*) { any().reset(); },
+        [](Probe& object, Probe*) { object.YkWindowProc(MSG_REFRESHDATA, 0, 0); },
+    };
+
+    for (int step = 0; step < 20000; ++step) {
+        if (auto& object = any())
+            operations[random() % std::size(operations)](*object, any().get());
+        else
+            object = std::make_unique<Probe>(any().get());
+        for (const auto& object : objects) {
+            ASSERT_TRUE(!object || !object->m_parent || lives(object->m_parent)) << step;
+            ASSERT_TRUE(!object || std::ranges::all_of(object->m_children, lives)) << step;
+        }
+    }
+}
+
+TEST_F(ObjectTree, ABroadcastSurvivesAChildThatDeletesItsSiblingsAndItsParent) {
+    auto parent = std::make_unique<Probe>();
+    std::vector<std::unique_ptr<Probe>> children;
+    int reached = 0;
+    for (int count = 0; count < 3; ++count) {
+        children.push_back(std::make_unique<Probe>(parent.get()));
+        children.back()->onNote = [&] {
+            ++reached;
+            children.clear();
+            parent.reset();
+        };
+    }
+    parent->YkWindowProc(MSG_REFRESHDATA, 0, 0);
+    EXPECT_EQ(reached, 1);
+}
+
+TEST_F(ObjectTree, AHiddenObjectCollectsChangesUntilItIsShown) {
+    Probe parent;
+    Probe child(&parent);
+    parent.YkWindowProc(MSG_CFGCHANGED, CFGCHANGE_BLOCKLIST, 0);
+    parent.YkWindowProc(MSG_CFGCHANGED, CFGCHANGE_COLORS, 0);
+    EXPECT_EQ(child.Happened(), "reinit reinit refresh");
+
+    parent.SetParam(IDOBJP_SHOW, nullptr);
+    SetColor(COLORID_BACKGROUND, RGB(9, 9, 9));
+    parent.YkWindowProc(MSG_CFGCHANGED, CFGCHANGE_COLORS, 0);
+    parent.YkWindowProc(MSG_CFGCHANGED, CFGCHANGE_BLOCKLIST, 0);
+    tagVisibleParam visibility{.visible = TRUE};
+    child.GetParam(IDOBJP_VISIBLE, &visibility);
+    EXPECT_FALSE(visibility.visible);
+    EXPECT_EQ(child.Happened(), "hide");
+    EXPECT_EQ(child.m_changeFlags, CFGCHANGE_COLORS | CFGCHANGE_BLOCKLIST);
+
+    parent.SetParam(IDOBJP_SHOW, AsParamValue(1));
+    parent.SetParam(IDOBJP_SHOW, AsParamValue(1));
+    EXPECT_EQ(child.Happened(), "reinit");
+    EXPECT_EQ(child.m_backgroundColor, RGB(9, 9, 9));
+}
+
+TEST_F(ObjectTree, DataRequestsClimbToTheRootWhileOnline) {
+    Probe root;
+    Probe middle(&root);
+    Probe leaf(&middle);
+    constexpr WORD kType = 4711;
+    EXPECT_GT(leaf.PrepareData(kType, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(root.lastRequester, &leaf);
+    ASSERT_EQ(feed.requests.size(), 1u);
+
+    factory.online = false;
+    EXPECT_EQ(leaf.PrepareData(kType, nullptr, nullptr, nullptr), OBJR_ERROR);
+    EXPECT_EQ(leaf.CancelPrepareData(nullptr, 0, nullptr), OBJR_NOSERVICE);
+    EXPECT_EQ(leaf.DeleteData(nullptr, 0, nullptr), OBJR_OK);
+
+    factory.online = true;
+    sample.Withdraw(MODID_DATA);
+    EXPECT_EQ(leaf.PrepareData(kType, nullptr, nullptr, nullptr), OBJR_NOSERVICE);
+}
+
+TEST_F(ObjectTree, WantedMarketsAreThoseOfTheVisibleChildren) {
+    Probe parent;
+    std::list<Probe> children;
+    for (const std::vector<BYTE>& wants : {std::vector<BYTE>{5, 3}, {3, 9}, {1}}) {
+        children.emplace_back(&parent).onGetParam = [wants](unsigned long id, void* value) {
+            if (id != IDOBJP_WANTEDMARKETS)
+                return false;
+            auto& record = *static_cast<tagWantedMarketsParam*>(value);
+            record.count = static_cast<long>(std::ranges::copy(wants, record.markets).out - record.markets);
+            return true;
+        };
+    }
+    children.back().SetParam(IDOBJP_SHOW, nullptr);
+
+    tagWantedMarketsParam wanted;
+    EXPECT_EQ(parent.GetParam(IDOBJP_WANTEDMARKETS, &wanted), OBJR_OK);
+    EXPECT_EQ(std::vector(wanted.markets, wanted.markets + wanted.count), (std::vector<BYTE>{3, 5, 9}));
+}
+
+TEST_F(ObjectTree, SmartKeyboardListsAreGatheredWithinTheCallersRoom) {
+    Probe parent;
+    std::list<Probe> children;
+    long entriesEach = 2;
+    for (int count = 0; count < 3; ++count) {
+        children.emplace_back(&parent).onGetParam = [&](unsigned long, void* value) {
+            auto& list = *static_cast<tagSmartKBItemList*>(value);
+            list.nItems = 3;
+            list.nEntries = entriesEach;
+            return true;
+        };
+    }
+    const auto gather = [&](long itemRoom, long entryRoom) {
+        std::vector<tagSmartKBItem> items(itemRoom);
+        std::vector<tagSmartKBEntry> entries(entryRoom);
+        tagSmartKBItemList list{
+            .nMaxItems = itemRoom, .items = items.data(), .nEntries = entryRoom, .entries = entries.data()};
+        parent.GetParam(IDOBJP_SMARTKBLIST, &list);
+        return std::pair(list.nItems, list.nEntries);
+    };
+
+    EXPECT_EQ(gather(0, 0), std::pair(9L, 6L)) << "only counting";
+    EXPECT_EQ(gather(20, 20), std::pair(9L, 6L));
+    EXPECT_EQ(gather(4, 20), std::pair(4L, 4L));
+    EXPECT_EQ(gather(20, 3), std::pair(6L, 3L));
+    entriesEach = SMARTKB_NO_ENTRIES;
+    EXPECT_EQ(gather(0, 0), std::pair(3L, SMARTKB_NO_ENTRIES));
+    EXPECT_EQ(gather(20, 20), std::pair(3L, SMARTKB_NO_ENTRIES));
+}
+
+TEST_F(ObjectTree, ParametersAnswerTheirCodesAndIgnoreMissingRecords) {
+    Probe object;
+    tagWordParam tag{.value = 7, .highWord = 9};
+    CComboParamParser combined;
+    combined.AddParam(IDOBJP_WORDTAG, &tag);
+    combined.AddParam(IDOBJP_SHOW, nullptr);
+    EXPECT_EQ(object.SetParam(IDOBJP_COMBOPARAM, combined.GetComboParam()), OBJR_OK);
+    EXPECT_EQ(object.Happened(), "hide");
+    tagLongParam read{.value = -1};
+    object.GetParam(IDOBJP_WORDTAG, &read);
+    EXPECT_EQ(read.value, 7);
+
+    tagSmartKBResult result{.cbSize = sizeof(result) - 1};
+    EXPECT_EQ(object.SetParam(IDOBJP_SMARTKBRESULT, &result), OBJR_ERROR);
+    ++result.cbSize;
+    EXPECT_EQ(object.SetParam(IDOBJP_SMARTKBRESULT, &result), OBJR_NOTHANDLED);
+    EXPECT_EQ(object.SetParam(IDOBJP_RECT, &result), OBJR_NOTSUPPORTED);
+
+    for (unsigned long id = 0; id < 2000; ++id) {
+        object.SetParam(id, nullptr);
+        object.GetParam(id, nullptr);
+    }
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,51 @@
+#include <plinth/funcobj.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ComboParamParser, KeepsOneItemPerIdAndItsRecordInStep) {
+    int p = 0, q = 0, r = 0;
+    CComboParamParser parser;
+    parser.AddParam(2, &p);
+    parser.AddParam(5, &q);
+    EXPECT_EQ(parser.AddParam(2, &r), 2);
+    EXPECT_EQ(parser[0].pValue, &r);
+    EXPECT_EQ(parser[2].pValue, nullptr);
+    EXPECT_EQ(parser.RemoveParam(7), 2);
+    EXPECT_EQ(parser.RemoveParam(0), 1);
+
+    parser = *parser.GetComboParam();
+    CComboParamParser copy(parser);
+    parser.Clear();
+    EXPECT_EQ(parser.GetComboParam()->pItems, nullptr);
+    EXPECT_EQ(copy.GetComboParam()->nCount, 1);
+    EXPECT_EQ(copy.GetComboParam()->pItems, copy.GetParam(5));
+    EXPECT_TRUE(CComboParamParser(tagComboParam{sizeof(tagComboParam), -1, nullptr}).IsEmpty());
+}
+
+TEST(MutiParam, SplitsOutsideParenthesesAndTrimsThemOff) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"a=1, b = (x,y) ,c=3", L"[a:1][b:x,y][c:3]"},
+        {L"f(a=b)=2,g=3", L"[f(a=b:2][g:3]"},
+        {L"k=v,", L"[k:v]"},
+        {L"k=", L"[k:]"},
+        {L"=v", L""},
+        {L"=7,b=2", L"[7,b:2]"},
+        {L"a=1),b=2(,c=\r\n3\t", L"[a:1),b=2(][c:3]"},
+        {nullptr, L""},
+    };
+    CMutiParam pairs;
+    for (const auto& [text, expected] : cases) {
+        pairs.SetMutiParamString(text, L',', L'=');
+        std::wstring found, name, value;
+        unsigned index = 0;
+        for (; pairs.GetFieldName(index, name) == OBJR_OK && pairs.GetFieldValue(index, value) == OBJR_OK; ++index)
+            found += L"[" + name + L":" + value + L"]";
+        EXPECT_EQ(found, expected);
+        EXPECT_EQ(static_cast<long>(index), pairs.GetFieldCount());
+        EXPECT_EQ(pairs.GetFieldValue(index, value), OBJR_BADINDEX);
+    }
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+#include "support/page_fixture.h"
+
+#include "webbridge/keywords.h"
+
+#include <util/fixed_text.h>
+#include <util/text.h>
+
+namespace test {
+namespace {
+
+class Dispatch : public PageTest {
+protected:
+    // Answers every notification in the notify window, where `answer` may write a reply.
+    void Intercept(const std::function<void(tagWebCallNMHDR&)>& answer = {}) {
+        holder.onNotify = [=, this](NMHDR& header) {
+            codes.push_back(header.code);
+            if (answer)
+                answer(static_cast<tagWebCallNMHDR&>(header));
+            return 1;
+        };
+    }
+
+    std::vector<UINT> codes;
+};
+
+TEST_F(Dispatch, EveryCodeBelongsToOneKeywordInWhicheverCase) {
+    Intercept();
+    for (const WebKeywords::Row& row : WebKeywords::All()) {
+        if (!row.keyword.empty() && !row.answer)
+            Call(YK_LowercaseStrW(row.keyword).c_str(), L"p", L"", L"");
+    }
+    Call(L"G_View_PrevNextStock", L"n");
+    Call(L"G_View_PrevNextStock", L"O");
+
+    std::vector<UINT> expected;
+    for (UINT code = 202; code <= 311; ++code) {
+        if (code != 219)
+            expected.push_back(code);
+    }
+    std::ranges::sort(codes);
+    EXPECT_EQ(codes, expected);
+}
+
+TEST_F(Dispatch, UnknownKeywordsAndMissingArgumentsRaiseNothing) {
+    Intercept();
+    for (const wchar_t* keyword : {L"", L"G_", L"G_SYS_Nothing", L"G_SYS_UserName ", L"S_MSG_GROUP_DELETE", L"X"})
+        EXPECT_EQ(Call(keyword, L"1"), L"") << keyword;
+    Call(L"G_View_PrevNextStock", L"X");
+    Call(L"S_Windows_Size");
+    Call(L"C_Dyn_CheckData", L"a", L"b");
+    EXPECT_EQ(codes, std::vector<UINT>{});
+}
+
+TEST_F(Dispatch, ACallNeedsTheDataTheSettingsAndTheMainTable) {
+    for (const DWORD module : {MODID_DATA, MODID_CONFIG, MODID_MAINMARKET}) {
+        sample.Withdraw(module);
+        EXPECT_EQ(Call(L"G_SYS_Color", L"22"), L"");
+        sample.Restore(module);
+        EXPECT_EQ(Call(L"G_SYS_Color", L"22"), L"54fc54");
+    }
+}
+
+TEST_F(Dispatch, TheNotifyWindowAnswersThroughEachChannel) {
+    Intercept([&](tagWebCallNMHDR& header) {
+        EXPECT_EQ(header.hwndFrom, control->GetSafeHwnd());
+        EXPECT_EQ(header.idFrom, kControlId);
+        *reinterpret_cast<CString*>(header.p1) = reinterpret_cast<const wchar_t*>(header.p2);
+    });
+    EXPECT_EQ(Call(L"G_SYS_UserName", L"echo"), L"echo");
+
+    Intercept([](tagWebCallNMHDR& header) {
+        const auto& triple = *reinterpret_cast<tagWebTextTriple*>(header.p2);
+        util::CopyCut({reinterpret_cast<wchar_t*>(header.p1), WEBREPLY_SHORT_BUFFER_SIZE},
+                      triple.first + triple.second + triple.third);
+    });
+    EXPECT_EQ(Call(L"C_Dyn_CheckData", L"a", L"b", L"c"), L"abc");
+
+    const std::wstring longText(100'000, L'量');
+    Intercept([&](tagWebCallNMHDR& header) {
+        auto& reply = *reinterpret_cast<tagWebReplyBuf*>(header.p1);
+        reply.allocate(reinterpret_cast<void**>(&reply.buffer), static_cast<int>(longText.size() + 1) * 2);
+        util::CopyCut({reply.buffer, longText.size() + 1}, longText);
+    });
+    EXPECT_EQ(Call(L"G_Dyn_StockHisData"), longText);
+}
+
+TEST_F(Dispatch, AHostThatThrowsGivesThePageAnEmptyReply) {
+    sample.Replace<&_IDataInterface::GetInfo>([](DWORD, void*) -> long { throw std::bad_alloc(); });
+    EXPECT_EQ(Call(L"G_Frame_LocalCfg"), L"");
+}
+
+using InlineKeywords = PageTest;
+
+TEST_F(InlineKeywords, ColoursComeRedFirstAndOnlyForTheFiveIds) {
+    SetColor(COLORID_UP, RGB(1, 2, 0xAB));
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"1", L"000000"}, {L"2", L"0000a8"}, {L"20", L"0102ab"}, {L"21", L"ffffff"}, {L"3", L""}, {L"x", L""}};
+    for (const auto& [id, color] : cases)
+        EXPECT_EQ(Call(L"G_SYS_Color", id), color);
+}
+
+TEST_F(InlineKeywords, ASuitesAddressNeedsANameThatFits) {
+    EXPECT_EQ(Call(L"G_SYS_SuitUrl", L"classic"), L"http://localhost/suites/classic.html");
+    EXPECT_EQ(Call(L"G_SYS_SuitUrl", L"ninechars"), L"");
+    EXPECT_EQ(feed.commands.size(), 1u);
+}
+
+TEST_F(InlineKeywords, CharacterInfoStopsAtTheFirstItemThatDoesNotFit) {
+    const auto items = splitStringExW(Call(L"G_SYS_CHARINFO", L"a浦☃发"), L"|");
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0], L"a,00097");
+    EXPECT_TRUE(items[1].starts_with(L"P,") && items[2].starts_with(L"F,"));
+    EXPECT_EQ(Call(L"G_SYS_CHARINFO", std::wstring(500, L'%')).size(), 255u);
+    EXPECT_EQ(Call(L"G_SYS_CHARINFO", L""), L"");
+}
+
+TEST_F(InlineKeywords, GotoJoinsOnlyTheFirstTwoLines) {
+    Call(L"s_view_goto", L"600000\r\nSH\r\nmore");
+    Call(L"S_WT_Goto", L"buy");
+    EXPECT_EQ(notifier.commands, (Texts{L"S_View_Goto 600000 SH\r\nmore", L"S_WT_Goto buy"}));
+}
+
+TEST_F(InlineKeywords, AMessageBoxNeedsExactlyThreeLines) {
+    boxes.answers = {IDYES};
+    EXPECT_EQ(Call(L"S_MessageBox", L"text\r\ncaption"), L"");
+    EXPECT_EQ(Call(L"S_MessageBox", L"%s?\r\n提示\n4"), L"6");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, L"%s?");
+    EXPECT_EQ(boxes.shown[0].style, UINT{MB_YESNO});
+    EXPECT_EQ(boxes.shown[0].owner, control->GetSafeHwnd());
+}
+
+TEST_F(InlineKeywords, OperationsReachTheOperationLog) {
+    Set(L"SomeCfg", L"UserOPLog", L"1", CFGTYPE_GLOBAL);
+    Call(L"S_WriteOPLog", L"one line");
+    Call(L"S_WriteOPLog", L"A1\r\nopened");
+    const std::wstring path = sample.UserFolder() + L"UserOpLog.log";
+    YkCloseLogW(path);
+    const std::string written = ReadBytes(path);
+    EXPECT_EQ(written.substr(written.find(']')), "]A1opened\n");
+}
+
+TEST_F(InlineKeywords, ThePageTimerIsReplacedSurvivesACancelAndStops) {
+    Record(L"tick");
+    Call(L"C_Etc_SetTimer", L"9\r\n1", L"tick", L"first");
+    Call(L"C_Etc_SetTimer", L"5\r\n1", L"tick");
+    for (const wchar_t* ignored : {L"", L"7", L"7\r\n2", L"-1\r\n1", L"4294968\r\n1", L"0000000000000007\r\n0"})
+        Call(L"C_Etc_SetTimer", ignored, L"other");
+    Call(L"C_Etc_SetTimer", L"7\r\n1");
+    Call(L"G_Frame_CancleAllReq");
+    ASSERT_EQ(timers.Running().size(), 1u);
+    EXPECT_EQ(timers.Running().begin()->second.elapse, 5000u);
+    timers.FireAll();
+    EXPECT_EQ(TakeCalls(L"tick"), PageCalls{{L""}});
+
+    Call(L"C_Etc_SetTimer", L"5\r\n0");
+    EXPECT_TRUE(timers.Running().empty());
+}
+
+TEST_F(InlineKeywords, TheTimerBelongsToTheProcessThatBookedItUntilItsRelease) {
+    Call(L"C_Etc_SetTimer", L"5\r\n1", L"tick");
+    { CWebProcess copy(Process()); }
+    EXPECT_EQ(timers.Running().size(), 1u);
+    EXPECT_EQ(Call(L"G_SYS_Color", L"1"), L"000000");
+    Process().Release();
+    EXPECT_TRUE(timers.Running().empty());
+}
+
+} // namespace
+} // namespace test

@@ -18,8 +18,6 @@ constexpr short kShanghaiLevel2 = 5;
 constexpr short kShenzhenLevel2 = 9;
 constexpr short kMostRightsOfMarket = 3;
 
-// The markets that everybody may see.
-constexpr BYTE kFreeMarkets[] = {MARKET_SHANGHAI, MARKET_SHENZHEN, 14};
 // Free when any market will do. When all are wanted, the host decides on it, from an empty list of rights.
 constexpr BYTE kMostlyFreeMarket = 20;
 
@@ -60,7 +58,7 @@ std::span<const short> RightsOf(BYTE market) {
 }
 
 bool MaySee(BYTE market) {
-    if (std::ranges::count(kFreeMarkets, market) > 0)
+    if (IsFreeMarket(market))
         return true;
     short ids[kMostRightsOfMarket] = {};
     return CheckRights(ids, static_cast<short>(GetRightsForExch(market, ids, kMostRightsOfMarket)), RIGHTSMODE_ANY);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <plinth/funcobj/function_obj.h>
+#include <plinth/helpers/commodity_key.h>
 #include <plinth/host/account.h>
 
 namespace plinth {
@@ -12,6 +13,12 @@ inline bool AskForRights(CFunctionObj* account, DWORD parameter, short* ids, sho
     if (account)
         account->GetParam(parameter, &query);
     return query.granted != 0;
+}
+
+// Whether everybody may see the market.
+constexpr bool IsFreeMarket(BYTE market) {
+    constexpr BYTE kBothExchanges = 14;
+    return market == MARKET_SHANGHAI || market == MARKET_SHENZHEN || market == kBothExchanges;
 }
 
 inline constexpr short kTopLarkEyeLevel = 3;

@@ -3,11 +3,12 @@
 #include "frame/host_lists.h"
 #include "frame/settings.h"
 #include "funcobj/param_records.h"
+#include "helpers/rights_query.h"
 #include "views/edge_lines.h"
 #include "views/rights_texts.h"
 #include "views/window_params.h"
 
-#include <plinth/host/account.h>
+#include <plinth/helpers/rights.h>
 
 #include <util/draw.h>
 
@@ -22,10 +23,6 @@ constexpr DWORD kTextFontId = 2022;
 constexpr COLORREF kTextColor = RGB(0xA8, 0xA8, 0xA8);
 constexpr UINT kTextFormat = DT_CENTER | DT_VCENTER | DT_WORDBREAK;
 constexpr short kRightsPerExchange = 32;
-
-bool IsFreeExchange(unsigned char exchange) {
-    return exchange == 0 || exchange == 1 || exchange == 14;
-}
 
 std::wstring NotSupportedText(const wchar_t* suffix) {
     return std::wstring(kNotSupportedText).append(util::ViewOf(suffix));
@@ -61,9 +58,9 @@ void CYRightsObj::SetRightsForExch(unsigned char* exchanges, short count, int mo
     m_rightIds.clear();
     m_checkMode = mode;
     for (const unsigned char exchange : std::span(exchanges, exchanges ? ClampCount(count, SHRT_MAX) : 0)) {
-        if (!IsFreeExchange(exchange)) {
+        if (!IsFreeMarket(exchange)) {
             std::array<short, kRightsPerExchange> ids{};
-            const size_t needed = ClampCount(0, ids.size());
+            const size_t needed = ClampCount(GetRightsForExch(exchange, ids.data(), kRightsPerExchange), ids.size());
             m_rightIds.insert(m_rightIds.end(), ids.data(), ids.data() + needed);
         } else if (mode == RIGHTSMODE_ANY) {
             // Any one exchange will do, and this one is open to all.

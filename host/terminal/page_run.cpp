@@ -3,12 +3,12 @@
 #include "host/services/core.h"
 #include "host/services/notifier.h"
 #include "host/temp_folder.h"
+#include "host/terminal/console.h"
 
 #include <plinth/webbridge.h>
 
 #include <classlib/file_dialog.h>
 #include <classlib/message_loop.h>
-#include <util/code_page.h>
 #include <util/file.h>
 #include <util/message_box.h>
 
@@ -26,13 +26,6 @@ using namespace std::chrono_literals;
 constexpr auto kTimeLimit = 30s;
 constexpr auto kTimeToWindUp = 2s;
 constexpr CRect kViewArea{0, 0, 800, 600};
-
-// Past the C runtime, which would recode the text and its line breaks.
-void PrintLine(DWORD stream, std::wstring_view text) {
-    const std::string line = T2C(text, CP_UTF8) + '\n';
-    DWORD written = 0;
-    WriteFile(GetStdHandle(stream), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-}
 
 // How the run ends; the first verdict stands. Any thread may give one.
 class Outcome {

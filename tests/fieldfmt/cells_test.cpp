@@ -1,0 +1,246 @@
+#include "field_fixture.h"
+
+#include <cmath>
+
+namespace test {
+namespace {
+
+constexpr BYTE kPlain = FIELDOPT_PLAIN, kDetail = FIELDOPT_DETAIL, kPercent = FIELDOPT_PERCENT;
+constexpr BYTE SH = MARKET_SHANGHAI, SZ = MARKET_SHENZHEN, HK = MARKET_HONGKONG, SF = host::kFuturesMarket;
+constexpr COLORREF kWhite = 0xFCFCFC, kYellow = 0x54FCFC, kCyan = 0xFCFC54;
+
+struct Value {
+    Value() = default;
+    Value(double number, signed char direction = 0) : field({number, direction}) {}
+    Value(const wchar_t* text) : field({.text = text}) {}
+
+    std::optional<host::Commodity::Field> field;
+};
+
+struct Case {
+    WORD id;
+    Value value;
+    const wchar_t* text;
+    COLORREF color = kFlat;
+    BYTE option = kPlain;
+    BYTE market = SH;
+    BYTE kind = host::kStockKind;
+};
+
+class Cells : public FieldTest {
+protected:
+    // `others` are further fields of each commodity.
+    void Expect(std::initializer_list<Case> cases, const std::map<WORD, double>& others = {}) {
+        for (const Case& expected : cases) {
+            SCOPED_TRACE(testing::Message() << "field " << expected.id << ", " << expected.text);
+            host::Commodity& commodity = List(expected.market, expected.kind);
+            for (const auto& [id, value] : others)
+                commodity.Set(id, value);
+            commodity.fields.erase(expected.id);
+            if (expected.value.field)
+                commodity.fields[expected.id] = *expected.value.field;
+
+            const Row row = Show(commodity, Ask({expected.id}, expected.option));
+            EXPECT_EQ(TextsOf(row)[0], expected.text);
+            EXPECT_EQ(COLORREF{row[0].color}, expected.color);
+            EXPECT_EQ(row[0].formatted, 1);
+        }
+    }
+};
+
+TEST_F(Cells, PricesAndRatios) {
+    Expect({
+        {2, 12.3456, L"12.35"},
+        {6, {101.5, 1}, L"101.50元", kUp, kDetail, SZ, 4},
+        {6, 101.5, L"101.50", kFlat, kDetail, SF, 4},
+        {5, 101.5, L"101.50", kFlat, kDetail, SZ, 4},
+        {6, {}, L"----"},
+        {10, {0.07, 1}, L"+0.07", kUp},
+        {10, 0.0, L"0.00"},
+        {11, {-0.5, -1}, L"-0.50%", kDown, kPercent},
+        {11, {0.5, 1}, L"+0.50", kUp, kDetail},
+        {12, 1.0, L"1.00%", kWhite, kPercent},
+        {13, 1.0, L"1.00", kYellow},
+        {13, {}, L"----"},
+        {22, -3.0, L"亏损"},
+        {28, -0.01, L"负资产", kBookRatio},
+        {40, 1.0, L"----"},
+        {60000, 1.0, L"----"},
+        {82, 1.0, L"1.00%", kFlat, kDetail},
+        {268, 0.125, L"12.50%"},
+    });
+    Expect({{2, 12.3456, L"12.35"}}, {{41, 1.6}});
+    Expect({{1054, {1.5, 1}, L"+1.500", kUp}}, {{41, 3}});
+}
+
+TEST_F(Cells, CompanyBondAndWarrantFigures) {
+    Expect({
+        {1004, 99999.5, L"99999.500"},
+        {1004, 123456.0, L"12.35万"},
+        {1004, 2e12, L"20000.0亿"},
+        {1008, {-2.5e8, -1}, L"-2.50亿", kDown},
+        {1008, {-2.5e8, -1}, L"-2.50亿", kFlat, kDetail},
+        {1010, 1.5, L"1.5000元", kFlat, kDetail, SH, 3},
+        {1010, 1.5, L"1.50美元", kFlat, kDetail, SH, 2},
+        {1014, 1.5, L"1.5000港元/股", kFlat, kDetail, SZ, 2},
+        {1016, 1.5, L"1.50", kFlat, kDetail},
+        {1024, 25000.0, L"2.5000"},
+        {1046, 1.5, L"15"},
+        {1046, 1.23456, L"12.3456"},
+        {1049, {}, L"0.000%"},
+        {1201, 3e8, L"3亿", kFlat, kDetail},
+        {1300, 25000.0, L"3", kCyan},
+        {1300, 25000.0, L"3万份", kFlat, kDetail},
+        {1304, 7.9, L"7", kYellow, kPlain, 54},
+        {1304, 7.9, L"7.90000000", kYellow},
+        {1311, 10.0, L"10.00%(深度价内)", kFlat, kDetail},
+        {1311, 0.5, L"0.50%(价内)", kFlat, kDetail},
+        {1311, 0.0, L"0.00%(平价)", kFlat, kDetail},
+        {1311, -0.5, L"-0.50%(价外)", kFlat, kDetail},
+        {1311, -10.0, L"-10.00%(深度价外)", kFlat, kDetail},
+    });
+}
+
+TEST_F(Cells, VolumesFollowTheMarket) {
+    Expect({
+        {7, 12250.0, L"123", kVolume},
+        {7, 1e7, L"10.00万", kVolume},
+        {7, 12250.0, L"12250", kVolume, kPlain, SF},
+        {7, 1e7, L"10000000", kVolume, kPlain, SH, 0x41},
+        {7, 1e7, L"10.000M", kVolume, kPlain, 48},
+        {7, 1e9, L"1.000B", kVolume, kPlain, SH, 9},
+        {7, 0.0, L"----", kVolume},
+        {7, {}, L"----"},
+        {30, 0.0, L"0"},
+        {30, {-2e7, -1}, L"-20.00万", kDown},
+        {30, -2e7, L"-20000000", kFlat, kPlain, HK},
+        {89, {-1, -1}, L"----", kDown},
+        {8, 2e7, L"2000.00万", kVolume},
+        {8, 2e7, L"20.000M", kVolume, kPlain, HK},
+        {84, 500.0, L"500", kVolume},
+        {121, 12350.0, L"12.4K", kVolume, kPlain, HK},
+        {121, 2e9, L"2B", kVolume, kPlain, HK},
+        {121, 2e6, L"200万", kVolume, kPlain, SF},
+        {121, 2e6, L"20000", kVolume, kPlain, 48},
+        {170, {1234567, 1}, L"+1.23M", kUp, kPlain, HK},
+        {170, 9999.0, L"+9999", kFlat, kPlain, HK},
+        {170, -50000.0, L"-50000", kFlat, kPlain, HK},
+        {170, 500.0, L"+5"},
+        {190, 12345.0, L"1.23万", kVolume},
+        {263, 123456789.0, L"123万", kVolume},
+    });
+    Expect({{7, 500.0, L"500", kVolume}}, {{16, 0}});
+}
+
+TEST_F(Cells, TextsTermsAndDates) {
+    Expect({
+        {1, L"长江电力", L"长江电力", kVolume},
+        {1, {}, L"", kVolume},
+        {9, L"600000", L"600000", kVolume},
+        {9, {}, L""},
+        {1312, L"00700", L"00700", kCode},
+        {1312, L"00700", L"00700", kFlat, kDetail},
+        {15, L"商业银行", L"商业银行"},
+        {88, L"HAV", L"停牌/恢复交易/波动调节"},
+        {88, L"YZ", L"可收回"},
+        {88, L"   F", L"交易结束"},
+        {88, L"", L"正常", kFlat, kDetail},
+        {88, L"", L""},
+        {181, L"C", L"中国存托凭证"},
+        {182, L"1", L"尚未盈利"},
+        {183, L"0", L"无差异"},
+        {184, L"EX", L"E"},
+        {185, L"", L"----", kCode},
+        {272, L"123456789", L"1234567"},
+        {265, L"T111", L"连续交易时段"},
+        {265, L"G", L"----"},
+        {208, {10.6, 1}, L"未知", kUp},
+        {208, -1.0, L"多换"},
+        {212, 12.0, L"----"},
+        {1002, 20240305.0, L"2024-03-05", kCyan},
+        {1211, {}, L"深圳", kFlat, kPlain, SZ},
+        {1211, {}, L"----", kFlat, kPlain, 5},
+        {1213, 1.2, L"----"},
+        {1302, 9.0, L"其它"},
+        {1316, 2.0, L"现金"},
+        {1320, -2.0, L"停牌"},
+        {1600, L"自选", L"自选"},
+        {1700, 0.0, L"-1"},
+    });
+    Expect({{1320, 5.0, L"5可收回", kFlat, kDetail, HK},
+            {1320, 5.0, L"5", kFlat, kDetail, SH},
+            {1322, 20240305.0, L"2024-03-05可收回", kFlat, kDetail, HK},
+            {1319, 20240305.0, L"2024-03-05", kFlat, kDetail, HK},
+            {1600, L"自选", L"自选", 0x123456},
+            {1601, L"自选", L"自选"}},
+           {{1332, 3}, {1602, 0x123456}});
+}
+
+TEST_F(Cells, Signals) {
+    Expect({
+        {1610, 1.0, L"----"},
+        {1613, 0.0, L"0.00", 0x323232},
+        {1613, 20.0, L"20.00", 0x00005A},
+        {1613, 20.01, L"20.01", 0x0000B4},
+        {1613, -20.0, L"-20.00", 0x005A00},
+        {1613, -70.5, L"-70.50", 0xFFFF00},
+        {1614, 1.25, L"1.3"},
+        {1642, L"转强后转弱", L"转强后转弱", kDown},
+        {1643, L"多头异动", L"多头异动", kUp},
+        {1650, {1.5, 1}, L"1.50‰", kUp, kPlain, HK},
+        {1650, {1.5, 1}, L"----", kUp, kPlain, 5},
+    });
+}
+
+TEST_F(Cells, AFailedFetchOfAnotherFieldGivesThePlaceholder) {
+    FailFetchOf(1602);
+    Expect({{87, L"上海", L"----"}});
+    FailFetchOf(16);
+    Expect({{7, 500.0, L"----"}, {170, {500, 1}, L"----"}});
+    FailFetchOf(41);
+    Expect({{6, {1, 1}, L"----"}, {10, {1, 1}, L"----"}});
+}
+
+TEST_F(Cells, MissingDecimalsAreNotTakenFromTheTradingUnit) {
+    host::Commodity& commodity = List();
+    commodity.fields.erase(41);
+    for (const WORD id : {7, 6, 10})
+        commodity.Set(id, 12.3);
+    EXPECT_EQ(TextsOf(Show(commodity, Ask({7, 6, 10}))), (Texts{L"----", L"12", L"----"}));
+}
+
+TEST_F(Cells, AnUnusableValueIsSkippedAndAnOverlongTextEndsTheRow) {
+    host::Commodity& commodity = List();
+    commodity.Set(13, 2e20);
+    commodity.Set(17, -1e93);
+    commodity.Set(69, -2e95);
+    const Row row = Show(commodity, Ask({13, 17, 69, 1}));
+    const Texts texts = TextsOf(row);
+    EXPECT_EQ(texts[0], kUntouched);
+    EXPECT_EQ(texts[1].size(), 99u);
+    EXPECT_EQ(texts[2], L"");
+    EXPECT_EQ(texts[3], kUntouched);
+    EXPECT_EQ(row[0].formatted + row[2].formatted + row[3].formatted, 0);
+}
+
+// The checked build traps on an overrun or an undefined conversion.
+TEST_F(Cells, EveryRuleSurvivesAbsurdValues) {
+    double absurd = 0;
+    sample.Replace<&_IDataInterface::GetFieldRecords>([&](auto*, WORD, tagFieldRawValue* record, WORD) {
+        std::memset(record->text, 'A', sizeof(record->text));
+        record->value = absurd;
+        record->hasValue = record->isText = 1;
+        return OBJR_OK;
+    });
+    for (const BYTE marketCode : {SH, HK, MARKET_NUMBERED_FUTURES}) {
+        const host::Commodity& commodity = List(marketCode);
+        for (const double value : {std::nan(""), HUGE_VAL, -HUGE_VAL, -1e300, 1e19, -1e10}) {
+            absurd = value;
+            for (WORD id = 0; id <= 1701; ++id)
+                ASSERT_LT(TextsOf(Show(commodity, Ask({id}, kDetail)))[0].size(), 100u) << id;
+        }
+    }
+}
+
+} // namespace
+} // namespace test

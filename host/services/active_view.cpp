@@ -2,6 +2,10 @@
 
 #include "host/services/notifier.h"
 
+#include <plinth/host/view_attributes.h>
+
+#include <util/fixed_text.h>
+
 namespace host {
 
 ActiveView::ActiveView(SampleHost& host)
@@ -22,6 +26,15 @@ long ActiveView::GetParam(unsigned long id, void* value) {
     if (id == IDOBJP_NEXTCOMMODITY && ++place == listed.end())
         place = listed.begin();
     static_cast<tagCommodityParam*>(value)->key = place->second.key;
+    return OBJR_OK;
+}
+
+LRESULT ActiveView::YkWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != MSG_GETVIEWATTR)
+        return CFunctionObjEx::YkWindowProc(message, wParam, lParam);
+    auto& attributes = *reinterpret_cast<tagViewAttr*>(lParam);
+    util::CopyCut(attributes.typeName, L"TECH");
+    attributes.commodity = shown;
     return OBJR_OK;
 }
 

@@ -12,6 +12,7 @@ public:
     explicit ActiveView(SampleHost& host);
 
     long GetParam(unsigned long id, void* value) override;
+    LRESULT YkWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     tagYCommodityReference shown;
 

@@ -129,11 +129,13 @@ void ShowPage(const std::wstring& path, const std::wstring& folder, Outcome& out
     SampleHost sample({.folder = folder});
     CWnd frame;
     PageView view(outcome);
-    if (!frame.CreateEx(0, nullptr, L"Plinth", WS_POPUP, kViewArea, nullptr) ||
+    if (!frame.CreateEx(0, nullptr, L"Plinth", WS_POPUP, CRect(), nullptr) ||
         !view.Create(L"", WS_CHILD | WS_VISIBLE, kViewArea, &frame, 0)) {
         outcome.Fail(L"cannot create the web view");
         return;
     }
+    // Only a visible page gets the markets that it waits for. Without an area, the frame is in nobody's way.
+    frame.ShowWindow(SW_SHOWNOACTIVATE);
     sample.Get<Core>().mainWindow = frame.m_hWnd;
     sample.Get<Notifier>().AddRoot(view);
     view.Navigate(path.c_str());

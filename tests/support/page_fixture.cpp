@@ -83,7 +83,7 @@ Texts Page::TakeNotices() {
 
 BOOL Holder::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     auto& header = *reinterpret_cast<NMHDR*>(lParam);
-    if (header.code == NM_WEBBROWSEREVENT) {
+    if (header.code == NM_WEBBROWSEREVENT && !allowsScriptErrors) {
         const auto& event = reinterpret_cast<const tagWebEventNMHDR&>(header);
         EXPECT_NE(event.event, WEBEVENT_SCRIPTERROR) << event.ScriptErrorText();
     }

@@ -55,6 +55,7 @@ public:
 
     // Sees every WM_NOTIFY. A nonzero answer to a page call keeps its handler from running.
     std::function<LRESULT(NMHDR&)> onNotify;
+    bool allowsScriptErrors = false;
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;

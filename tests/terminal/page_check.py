@@ -42,6 +42,13 @@ class PrintsTheLog(Check):
         self.expect(self.page(f"function tick(text) {{ log(text); {CLOSE} }} {ask} {IN_A_SECOND}"), 0, "6\n到\n")
 
 
+class ToursTheKeywords(Check):
+    def test_sample_page(self):
+        here = Path(__file__).resolve().parent
+        self.maxDiff = None
+        self.expect(here.parents[1] / "host/pages/tour.html", 0, (here / "tour_output.txt").read_text("utf-8"))
+
+
 class ReportsFailures(Check):
     def test_missing_file(self):
         self.expect("missing.html", 1, "", "missing.html")

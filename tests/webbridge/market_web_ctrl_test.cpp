@@ -73,6 +73,7 @@ TEST_F(MarketWebCtrlTest, TellsThePageTheActiveCommodity) {
     } view;
     view.key = Key(L"SH600000");
     Record(L"Conload");
+    notifier.activeView = nullptr;
     control->OnCommChanged(0, 0);
     notifier.activeView = &view;
     control->OnCommChanged(0, 0);

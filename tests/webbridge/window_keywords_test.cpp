@@ -57,6 +57,7 @@ TEST_F(WindowKeywordsTest, DescribesTheActiveView) {
         }
         tagViewAttr attributes{.typeName = L"TECH"};
     } view;
+    notifier.activeView = nullptr;
     EXPECT_EQ(Call(L"G_View_Attr"), L"");
     notifier.activeView = &view;
     EXPECT_EQ(Call(L"G_View_Attr"), L"ViewType,TECH");

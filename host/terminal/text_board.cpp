@@ -2,11 +2,9 @@
 
 #include "host/services/market.h"
 #include "host/terminal/console.h"
-
-#include <plinth/fieldfmt.h>
+#include "host/terminal/quote_table.h"
 
 #include <util/code_page.h>
-#include <util/fixed_text.h>
 #include <util/text.h>
 
 #include <algorithm>
@@ -20,7 +18,6 @@ constexpr WORD kColumns[] = {kFieldCode,   kFieldName,   kFieldLast,     kFieldC
 constexpr WORD kColumnCount = std::size(kColumns);
 
 using Key = tagYCommodityReference;
-using Line = std::array<std::wstring, kColumnCount>;
 
 std::wstring SettingsText() {
     const _IConfigFuncs& config = SampleHost::Config();
@@ -34,39 +31,11 @@ std::wstring SettingsText() {
     return text + util::Format(L"[SomeCfg] QSID = %ld\n", broker);
 }
 
-Line Header(const Key& key) {
-    Line line;
-    std::ranges::transform(kColumns, line.begin(), [&](WORD id) {
-        tagFieldRawValue record{.id = id};
-        SampleHost::Fields().GetFieldNames(&key, 1, &record, 1);
-        return std::wstring(util::FieldText(NamesView(record).name));
-    });
-    return line;
-}
-
-// The texts that `fill` leaves in a row of display records.
-template <class Fill>
-Line LineOf(Fill fill) {
-    std::array<tagFieldShowValue, kColumnCount> cells;
-    std::ranges::transform(kColumns, cells.begin(),
-                           [](WORD id) { return tagFieldShowValue{.id = id, .option = FIELDOPT_PERCENT}; });
-    fill(cells.data());
-    Line line;
-    std::ranges::transform(cells, line.begin(),
-                           [](const auto& cell) { return std::wstring(util::FieldText(cell.text)); });
-    return line;
-}
-
-std::vector<Line> BoardLines(const std::vector<Key>& keys) {
-    const _ICalcuFieldFuns& fields = SampleHost::Fields();
-    std::vector<Line> lines{Header(keys.front())};
+std::vector<QuoteRow> BoardLines(const std::vector<Key>& keys) {
+    std::vector<QuoteRow> lines{FieldNames(keys.front(), kColumns)};
     for (const Key& key : keys)
-        lines.push_back(LineOf([&](auto* cells) { fields.GetFieldTexts(&key, 1, cells, kColumnCount, nullptr); }));
-    lines.push_back(LineOf([&](auto* cells) {
-        fields.GetStatFieldTexts(STATMODE_MEAN, keys.data(), static_cast<WORD>(keys.size()), cells, kColumnCount, 0,
-                                 nullptr);
-    }));
-    lines.back().front() = L"平均";
+        lines.push_back(FieldTexts(key, kColumns));
+    lines.push_back(FieldMeans(keys, kColumns));
     return lines;
 }
 
@@ -75,18 +44,18 @@ size_t WidthOf(std::wstring_view text) {
     return T2C(text).size();
 }
 
-std::wstring RightAligned(const std::vector<Line>& lines) {
+std::wstring RightAligned(const std::vector<QuoteRow>& lines) {
     constexpr size_t kGap = 2;
     std::array<size_t, kColumnCount> widths{};
-    for (const Line& line : lines) {
+    for (const QuoteRow& line : lines) {
         for (size_t column = 0; column < kColumnCount; ++column)
-            widths[column] = std::max(widths[column], WidthOf(line[column]) + kGap);
+            widths[column] = std::max(widths[column], WidthOf(line[column].text) + kGap);
     }
     std::wstring text;
-    for (const Line& line : lines) {
+    for (const QuoteRow& line : lines) {
         text += L'\n';
         for (size_t column = 0; column < kColumnCount; ++column)
-            text.append(widths[column] - WidthOf(line[column]), L' ').append(line[column]);
+            text.append(widths[column] - WidthOf(line[column].text), L' ').append(line[column].text);
     }
     return text;
 }

@@ -5,7 +5,10 @@
 #include "frame/settings.h"
 #include "funcobj/param_records.h"
 #include "funcobj/self_blocks.h"
+#include "helpers/performance_scope.h"
 #include "views/window_params.h"
+
+#include <optional>
 
 using namespace plinth;
 
@@ -79,7 +82,12 @@ long CYBaseView::GetParam(unsigned long id, void* value) {
 }
 
 void CYBaseView::Place(void* value) {
+    std::optional<CPerformanceScope> timing;
+    if (HasWindow() && SizedRecord<tagRectParam>(value))
+        timing.emplace(L"CYBaseView::SetParam::IDOBJP_RECT::Begin", true);
     SetRectParam(*this, m_objectRect, value);
+    if (timing)
+        timing->CheckPoint(L"CYBaseView::SetParam::IDOBJP_RECT::end");
 }
 
 void CYBaseView::ShowView() {

@@ -148,6 +148,19 @@ TEST_F(BaseView, HooksSeeTheirMessagesFirstForAsLongAsTheHostKnowsThem) {
     EXPECT_EQ(view.SetParam(IDOBJP_MSGUNHOOK, &unhook), OBJR_BADARG);
 }
 
+TEST_F(BaseView, MovingTheWindowIsTimedInTheLog) {
+    const test::LogRecorder log;
+    tagRectParam place{.rect = {1, 2, 30, 40}};
+    EXPECT_EQ(View().SetParam(IDOBJP_RECT, &place), OBJR_OK);
+    EXPECT_TRUE(log.Lines().empty());
+
+    EXPECT_EQ(view.SetParam(IDOBJP_RECT, &place), OBJR_OK);
+    EXPECT_EQ(view.GetRectInParent(), CRect(place.rect));
+    ASSERT_EQ(log.Lines().size(), 3u);
+    EXPECT_TRUE(log.Texts()[1].starts_with(
+        L"[Performance] CYBaseView::SetParam::IDOBJP_RECT::Begin : CYBaseView::SetParam::IDOBJP_RECT::end = "));
+}
+
 TEST_F(BaseView, WindowMessagesFromTheHostReachTheMessageMap) {
     view.YkWindowProc(MSG_SCROLLBUDDY, 1, 11);
     view.YkWindowProc(MSG_SCROLLBUDDY, 7, 22);

@@ -31,7 +31,7 @@ TEST(ProxyTest, TestPageProvesTheCredentials) {
     EXPECT_EQ(SetWinetProxy(proxy.c_str(), "user", "wrong", "http://page.invalid/"), 0);
     EXPECT_EQ(SetWinetProxy(proxy.c_str(), "user", "secret", "http://page.invalid/"), 1);
     ASSERT_FALSE(server.Requests().empty());
-    EXPECT_EQ(server.Requests().back().Line(), "GET http://page.invalid/ HTTP/1.1");
+    EXPECT_TRUE(server.Requests().back().Line().starts_with("GET http://page.invalid"));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ using plinth::ReadSettingText;
 namespace {
 
 constexpr wchar_t kListSection[] = L"ColorCfg";
-constexpr wchar_t kCustomScheme[] = L"自定义";
+constexpr tagColorGroupDes kCustomScheme{.isCustom = TRUE, .name = L"自定义"};
 constexpr DWORD kSchemeNameRoom = std::extent_v<decltype(tagColorGroupDes::name)>;
 
 std::wstring SectionOf(std::wstring_view scheme) {
@@ -36,12 +36,6 @@ COLORREF ReadSchemeColor(const _IConfigFuncs* config, std::wstring_view scheme, 
     std::vector<long> components = splitStringToLongExW(value, L",");
     components.resize(kComponents);
     return RGB(components[0], components[1], components[2]);
-}
-
-tagColorGroupDes SchemeEntry(std::wstring_view name, bool isCustom) {
-    tagColorGroupDes entry{.isCustom = isCustom};
-    util::CopyCut(entry.name, name);
-    return entry;
 }
 
 } // namespace
@@ -68,12 +62,12 @@ DWORD CColorCfg::GetRGColorEx(double a, double b, DWORD ifGreater, DWORD ifLess,
 }
 
 COLORREF CColorCfg::GetSelfColor(DWORD id, COLORREF fallback) const {
-    return ReadSchemeColor(m_config, kCustomScheme, id, fallback, nullptr, CFGTYPE_GLOBAL);
+    return ReadSchemeColor(m_config, kCustomScheme.name, id, fallback, nullptr, CFGTYPE_GLOBAL);
 }
 
 void CColorCfg::WriteSelfColor(DWORD id, COLORREF color) const {
     const std::wstring value = util::Format(L"%d,%d,%d", GetRValue(color), GetGValue(color), GetBValue(color));
-    m_config->pIni->WriteLongString(SectionOf(kCustomScheme).c_str(), KeyOfId(id).c_str(), value.c_str(), nullptr,
+    m_config->pIni->WriteLongString(SectionOf(kCustomScheme.name).c_str(), KeyOfId(id).c_str(), value.c_str(), nullptr,
                                     CFGTYPE_GLOBAL);
 }
 
@@ -89,9 +83,10 @@ void CColorCfg::GetColorGroups(tagColorGroupDes* schemes, long& count) const {
     const long named = std::min(configured, count - 1);
     for (long index = 0; index < named; ++index) {
         const std::wstring key = util::Format(L"ColorType%02d", index + 1);
-        schemes[index] =
-            SchemeEntry(ReadSettingText(m_config, kListSection, key.c_str(), CFGTYPE_GLOBAL, kSchemeNameRoom), false);
+        schemes[index] = {};
+        util::CopyCut(schemes[index].name,
+                      ReadSettingText(m_config, kListSection, key.c_str(), CFGTYPE_GLOBAL, kSchemeNameRoom));
     }
-    schemes[named] = SchemeEntry(kCustomScheme, true);
+    schemes[named] = kCustomScheme;
     count = named + 1;
 }

@@ -64,12 +64,13 @@ tagYkDateTime MonthsBefore(tagYkDateTime date, int months) {
 
 Payments PaymentsAfter(tagYkDateTime settlement, tagYkDateTime maturity, int frequency, long coupon, long redemption) {
     int coupons = PeriodsBegun(getDays(settlement, maturity), frequency);
-    const auto firstDate = [&] { return MonthsBefore(maturity, (coupons - 1) * (kMonthsPerYear / frequency)); };
+    const auto daysToFirst = [&] {
+        return getDays(settlement, MonthsBefore(maturity, (coupons - 1) * (kMonthsPerYear / frequency)));
+    };
     // Two periods of 182 days are short of a year, so that count can take in a coupon that has been paid.
-    while (coupons > 1 && datecmp_nohm(firstDate(), settlement) <= 0)
+    while (coupons > 1 && daysToFirst() <= 0)
         --coupons;
-    const double periodsToFirst = static_cast<double>(getDays(settlement, firstDate())) / PeriodDays(frequency);
-    return {frequency, coupon, redemption, coupons, periodsToFirst};
+    return {frequency, coupon, redemption, coupons, static_cast<double>(daysToFirst()) / PeriodDays(frequency)};
 }
 
 double SearchYield(const Payments& bond, double price) {
@@ -78,7 +79,7 @@ double SearchYield(const Payments& bond, double price) {
         double value;
     };
     const auto at = [&bond](double rate) { return Trial{rate, PresentValue(bond, rate)}; };
-    // The window is lopsided, from 1.5 below the price to 0.5 above; published yields depend on it.
+    // The window is lopsided, from 1.5 below the price to 0.5 above; callers rely on the yields that it gives.
     const auto isCloseEnough = [price](const Trial& trial) { return std::trunc(trial.value - price + 0.5) == 0; };
 
     Trial low = at(kLowestRate);

@@ -22,7 +22,7 @@ std::tuple<int, int, int> NumbersOf(const tagYCommodityReference& key) {
     return {int{code.first}, int{code.second}, int{code.third}};
 }
 
-// Stored lists are sorted this way: with small letters, "_" comes before "a".
+// To small letters and not to capitals, which decides where "_" stands.
 unsigned char Folded(char c) {
     return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
 }

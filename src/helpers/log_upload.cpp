@@ -75,9 +75,9 @@ void TraceMailUpload(const wchar_t* step) {
 } // namespace
 
 void CreateUpFileMd5(char* buffer) {
-    const std::time_t now = std::time(nullptr);
+    const __time64_t now = _time64(nullptr);
     if (buffer)
-        std::strftime(buffer, kUploadNameRoom, "%Y%m%d%H%M%S", std::localtime(&now));
+        std::strftime(buffer, kUploadNameRoom, "%Y%m%d%H%M%S", _localtime64(&now));
 }
 
 void CheckInUserOpLog() {

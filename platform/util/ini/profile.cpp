@@ -51,6 +51,10 @@ size_t CYkProfile::GetPrivateProfileSectionW(std::wstring_view section, std::spa
         [&](const ini::Entry& entry) {
             if (inSection)
                 entries.append(entry.key).append(L"=").append(entry.value).push_back(L'\0');
+        },
+        [&](std::wstring_view row) {
+            if (inSection)
+                entries.append(row).push_back(L'\0');
         });
 
     constexpr size_t kTerminators = 2;

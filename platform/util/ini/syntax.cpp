@@ -9,6 +9,10 @@ std::wstring_view Content(std::wstring_view line) {
     return Trim(line.substr(0, line.find_first_of(kLineBreaks)));
 }
 
+bool IsCommentOrHeader(std::wstring_view content) {
+    return content.starts_with(L';') || content.starts_with(L'[');
+}
+
 } // namespace
 
 std::optional<std::wstring_view> ParseHeader(std::wstring_view line) {
@@ -22,9 +26,16 @@ std::optional<std::wstring_view> ParseHeader(std::wstring_view line) {
 std::optional<Entry> ParseEntry(std::wstring_view line) {
     line = Content(line);
     const auto halves = SplitOnce(line, L"=");
-    if (!halves || halves->before.empty() || line.starts_with(L';') || line.starts_with(L'['))
+    if (!halves || halves->before.empty() || IsCommentOrHeader(line))
         return std::nullopt;
     return Entry{Trim(halves->before), Trim(halves->after)};
+}
+
+std::optional<std::wstring_view> ParseRow(std::wstring_view line) {
+    line = Content(line);
+    if (!SplitOnce(line, L",") || SplitOnce(line, L"=") || IsCommentOrHeader(line))
+        return std::nullopt;
+    return line;
 }
 
 std::wstring_view Unquoted(std::wstring_view value) {

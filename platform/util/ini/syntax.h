@@ -18,6 +18,8 @@ struct Entry {
 // Each answers nothing for a line of another kind.
 std::optional<std::wstring_view> ParseHeader(std::wstring_view line);
 std::optional<Entry> ParseEntry(std::wstring_view line);
+// A row of a table: values between commas, and no "=". Only a read of the whole section sees it.
+std::optional<std::wstring_view> ParseRow(std::wstring_view line);
 
 std::wstring_view Unquoted(std::wstring_view value);
 
@@ -32,15 +34,18 @@ std::basic_string_view<Char> TakeLine(std::basic_string_view<Char>& text) {
     return line;
 }
 
-// Calls `onHeader(section)` and `onEntry(entry)` for the lines of the text, in order.
-template <class OnHeader, class OnEntry>
-void Parse(std::wstring_view text, OnHeader onHeader, OnEntry onEntry) {
+// Calls `onHeader(section)`, `onEntry(entry)` and `onRow(row)` for the lines of the text, in order.
+template <class OnHeader, class OnEntry, class OnRow = void (*)(std::wstring_view)>
+void Parse(
+    std::wstring_view text, OnHeader onHeader, OnEntry onEntry, OnRow onRow = [](std::wstring_view) {}) {
     while (!text.empty()) {
         const std::wstring_view line = TakeLine(text);
         if (const auto section = ParseHeader(line))
             onHeader(*section);
         else if (const auto entry = ParseEntry(line))
             onEntry(*entry);
+        else if (const auto row = ParseRow(line))
+            onRow(*row);
     }
 }
 

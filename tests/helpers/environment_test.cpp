@@ -1,0 +1,114 @@
+#include "support/host_fixture.h"
+
+#include "host/services/channels.h"
+
+#include <plinth/helpers/environment.h>
+
+namespace {
+
+class EnvironmentTest : public test::HostTest {
+protected:
+    void WriteBrokerFile(int broker, std::string_view text) {
+        test::WriteBytes(sample.OwnFolder() + util::Format(L"OEM_RES\\DEFCONF_%d.ini", broker), text);
+    }
+    void Import(std::string_view links) {
+        test::WriteBytes(folder.Path(L"安装\\downtrade.ini"), links);
+        ImportSetUpTradeCfg(&sample.Config(), folder.Path(L"安装\\").c_str());
+    }
+    std::wstring Imported(const wchar_t* key) { return Setting(L"TRADE.F12", key, CFGTYPE_GLOBAL); }
+};
+
+TEST_F(EnvironmentTest, SettingsHaveTheirDefaultsAndLimits) {
+    Set(L"DATA", L"CustDayNum", L"-3", CFGTYPE_GLOBAL);
+    Set(L"DATA", L"CustMinNum", L"1", CFGTYPE_GLOBAL);
+    EXPECT_EQ(GetCycDays(), 45);
+    EXPECT_EQ(GetCycMins(), 1);
+
+    WriteBrokerFile(7, "[ServiceCenter]\nType=4\n[LarkEye]\nInfoShowFlag=1");
+    Set(L"SomeCfg", L"QSID", L"7");
+    EXPECT_EQ(GetServiceType(), 4);
+    EXPECT_TRUE(CheckLarkEyeInfoShow());
+}
+
+TEST_F(EnvironmentTest, SynchronisationNeedsTheBrokerTheUserAndForAGuestTheAccount) {
+    WriteBrokerFile(7, "[DEF_CONF]\nSELBLK_SYNC_ENABLE=1");
+    const struct {
+        int broker, guest, autoSync, accountState;
+        bool enabled;
+    } cases[] = {{0, 0, 1, 0, true}, {0, 0, 0, 6, false}, {0, 1, 1, 6, false}, {8, 0, 1, 6, false},
+                 {7, 0, 1, 0, true}, {7, 0, 0, 6, false}, {7, 1, 1, 1, false}, {7, 1, 1, 6, true}};
+    for (const auto& c : cases) {
+        Set(L"SomeCfg", L"QSID", std::to_wstring(c.broker));
+        Set(L"SomeCfg", L"bGuset", std::to_wstring(c.guest));
+        Set(L"SomeCfg", L"AutoSync", std::to_wstring(c.autoSync), CFGTYPE_GLOBAL);
+        account.syncState = c.accountState;
+        EXPECT_EQ(SyncIsEnabled(), c.enabled) << &c - cases;
+        EXPECT_EQ(CurrentUserIsGuest(), c.guest != 0);
+    }
+}
+
+TEST_F(EnvironmentTest, TheWebFlagIsReadUntilItIsSet) {
+    Set(L"SomeCfg", L"QSID", L"7");
+    EXPECT_EQ(YkGetWebZXFlag(), 0);
+    WriteBrokerFile(7, "[WEBZX]\nflag=2");
+    EXPECT_EQ(YkGetWebZXFlag(), 2);
+    WriteBrokerFile(7, "[WEBZX]\nflag=3");
+    EXPECT_EQ(YkGetWebZXFlag(), 2);
+}
+
+TEST_F(EnvironmentTest, TheApplyColumnDependsOnMarketRightAndSetting) {
+    EXPECT_FALSE(ApplyColIsShow(3, 0x8001));
+    account.rights.clear();
+    EXPECT_TRUE(ApplyColIsShow(3, 0x8E01));
+    EXPECT_FALSE(ApplyColIsShow(3, 0x8501));
+    EXPECT_TRUE(ApplyColIsShow(2, 0x8501));
+    Set(L"Report", L"ShowApplyCol", L"0", CFGTYPE_GLOBAL);
+    EXPECT_FALSE(ApplyColIsShow(2, 0x8501));
+}
+
+TEST_F(EnvironmentTest, EveryChannelIsCounted) {
+    auto& channels = sample.Get<host::Channels>().channels;
+    channels.assign(150, {CONNECTIONSTATE_CONNECTED});
+    EXPECT_EQ(GetSimConnStat(), 2);
+    channels.back().state = 1;
+    EXPECT_EQ(GetSimConnStat(), 3);
+    channels.assign(3, {1});
+    EXPECT_EQ(GetSimConnStat(), 1);
+
+    feed.OnCommand<tagChannelList>(INFOCMD_CHANNELS, [](tagChannelList& list) {
+        std::fill_n(list.items, 100, tagChannel{CONNECTIONSTATE_CONNECTED});
+        list.count = 5000;
+        return OBJR_OK;
+    });
+    EXPECT_EQ(GetSimConnStat(), 2);
+    channels.clear();
+    EXPECT_EQ(GetSimConnStat(), 1);
+}
+
+TEST_F(EnvironmentTest, TheHostsOwnAnswersComeThrough) {
+    core.version = {.major = 6, .minor = 2, .build = 345};
+    EXPECT_EQ(GetClientVersion(), (602UL << 16) + 345);
+    EXPECT_TRUE(IsOnline());
+    factory.online = false;
+    EXPECT_FALSE(IsOnline());
+    DoPluginCmd(L"a", L"b", L"c");
+    EXPECT_EQ(core.pluginCommands, (std::vector<host::Core::PluginCommand>{{L"a", L"b", L"c"}}));
+}
+
+TEST_F(EnvironmentTest, TradeLinksAreImported) {
+    Import("[LINK]\nTradeCount=0\nActiveTrade=2");
+    EXPECT_EQ(Imported(L"DefaultTrade"), L"");
+
+    Import("[LINK]\nTradeCount=2\nTradeName01=\xBD\xBB\xD2\xD7\nTradeType01=3\nTrade01=C:\\t.exe\nTrade02=" +
+           std::string(1100, 'p'));
+    test::Texts values;
+    for (const wchar_t* key : {L"TradeCount", L"DefaultTrade", L"TradeName01", L"TradeType01", L"TradePath01",
+                               L"TradeName02", L"TradeType02", L"TradePath02"})
+        values.push_back(Imported(key));
+    EXPECT_EQ(values, (test::Texts{L"2", L"0", L"交易", L"3", L"C:\\t.exe", L"", L"0", std::wstring(1023, L'p')}));
+
+    Import("[LINK]\nTradeCount=2000000000");
+    EXPECT_EQ(Imported(L"TradeCount"), L"99");
+}
+
+} // namespace

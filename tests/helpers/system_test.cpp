@@ -1,0 +1,96 @@
+#include "support/host_fixture.h"
+#include "support/log_recorder.h"
+#include "support/loopback_server.h"
+#include "support/ui.h"
+
+#include <plinth/helpers/system.h>
+
+#include <util/code_page.h>
+#include <util/proxy.h>
+
+#include <shlobj.h>
+
+namespace {
+
+using ProxyTest = test::HostTest;
+
+std::wstring Expanded(std::wstring path, size_t room = MAX_PATH) {
+    std::string narrow = T2C(path, CP_ACP);
+    path.resize(MAX_PATH);
+    narrow.resize(MAX_PATH);
+    YkGetFullPathW(path.data(), static_cast<int>(room));
+    YkGetFullPathA(narrow.data(), static_cast<int>(room));
+    EXPECT_EQ(C2T(narrow.c_str(), CP_ACP), path.c_str());
+    return path.c_str();
+}
+
+TEST(FolderMacros, AreReplacedWhenTheWholePathFits) {
+    wchar_t appData[MAX_PATH];
+    ASSERT_TRUE(SHGetSpecialFolderPathW(nullptr, appData, CSIDL_APPDATA, FALSE));
+    const std::wstring full = appData + std::wstring(L"\\x\\y.ini");
+    EXPECT_EQ(Expanded(L"$appdata\\x\\y.ini", full.size() + 1), full);
+    EXPECT_EQ(Expanded(L"$appdata\\x\\y.ini", full.size()), L"$appdata\\x\\y.ini");
+    for (const wchar_t* path : {L"", L"$APPDATA", L"$APPDATAS\\x", L"C:\\$APPDATA\\x"})
+        EXPECT_EQ(Expanded(path), path);
+}
+
+TEST(ForceRedraw, TellsEachWindowBelowOnceAndTheDeepestFirst) {
+    test::Frame frame;
+    const auto childOf = [](HWND parent) {
+        return CreateWindowW(L"STATIC", L"", WS_CHILD, 0, 0, 9, 9, parent, nullptr, nullptr, nullptr);
+    };
+    const HWND first = childOf(frame.GetSafeHwnd());
+    const HWND second = childOf(frame.GetSafeHwnd());
+    const HWND grandchild = childOf(first);
+
+    ForceRedrawWindow(frame.GetSafeHwnd());
+    std::vector<HWND> told;
+    for (MSG message; PeekMessageW(&message, nullptr, 0x50F, 0x50F, PM_REMOVE);)
+        told.push_back(message.hwnd);
+    EXPECT_EQ(told, (std::vector{grandchild, first, second}));
+}
+
+TEST(BrowseFolderUiTest, AnswersWhetherAFolderWasChosen) {
+    ASSERT_HRESULT_SUCCEEDED(CoInitialize(nullptr));
+    test::Frame owner(WS_VISIBLE);
+    const test::ScratchFolder folder;
+    const std::wstring wanted = folder.Path(L"自选");
+    ASSERT_TRUE(CreateDirectoryW(wanted.c_str(), nullptr));
+
+    for (const int button : {IDCANCEL, IDOK}) {
+        test::WhenPumping([&] {
+            const HWND dialog = GetLastActivePopup(owner.GetSafeHwnd());
+            SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wanted.c_str()));
+            PostMessageW(dialog, WM_COMMAND, button, 0);
+        });
+        wchar_t path[MAX_PATH] = {};
+        EXPECT_EQ(BrowseFolder(owner.GetSafeHwnd(), L"选择", path), button == IDOK);
+        EXPECT_EQ(path, button == IDOK ? wanted : L"");
+    }
+}
+
+TEST_F(ProxyTest, IsSetProvedAndLoggedWithoutThePassword) {
+    const test::LoopbackServer proxy(test::HttpAnswer("page"));
+    const test::LogRecorder log;
+    Set(L"Proxy", L"TestUrl", L"http://127.0.0.2:81/probe", CFGTYPE_GLOBAL);
+    _tagProxyInfo info{.host = "127.0.0.1", .port = proxy.Port(), .userName = "\xD5\xC5", .password = "secret"};
+
+    EXPECT_EQ(YkSetWinetProxy(PROXYMODE_GIVEN, &info), 1);
+    EXPECT_TRUE(proxy.Requests().empty());
+
+    info.authenticate = TRUE;
+    info.port = 1;
+    EXPECT_EQ(YkSetWinetProxy(0, &info), 1);
+    ASSERT_EQ(proxy.Requests().size(), 1u);
+    EXPECT_EQ(proxy.Requests()[0].Line(), "GET http://127.0.0.2:81/probe HTTP/1.1");
+
+    EXPECT_EQ(YkSetWinetProxy(PROXYMODE_GIVEN, nullptr), 1);
+    EXPECT_EQ(YkSetWinetProxy(0, &info), 1);
+
+    const std::wstring start = util::Format(L"设置IE代理 Proxy:127.0.0.1:%d UserName:", proxy.Port());
+    EXPECT_EQ(log.Texts(),
+              (test::Texts{start + L" TestUrl: bOK:1", start + L"张 TestUrl:http://127.0.0.2:81/probe bOK:1",
+                           L"设置IE代理 Proxy: UserName: TestUrl: bOK:1"}));
+}
+
+} // namespace

@@ -9,10 +9,12 @@
 #include <plinth/host/core_table.h>
 #include <plinth/host/data_replies.h>
 #include <plinth/host/data_table.h>
+#include <plinth/host/draw_line_table.h>
 #include <plinth/host/dyn_warn_table.h>
 #include <plinth/host/history_queries.h>
 #include <plinth/host/login_table.h>
 #include <plinth/host/mail_commands.h>
+#include <plinth/host/mail_objects.h>
 #include <plinth/host/mail_records.h>
 #include <plinth/host/main_table.h>
 #include <plinth/host/quote_requests.h>

@@ -32,3 +32,7 @@ inline constexpr DWORD MAILCMD_SEQBYSRV = 0x3608;
 inline constexpr DWORD MAILCMD_MAILLOG = 0x3708;
 inline constexpr DWORD MAILCMD_DELBYTIME = 0x3908;
 inline constexpr DWORD MAILCMD_DELBOX = 0x3A08;
+
+// The data request that fetches new mail, and the one value that it carries. It is answered by MAILNOTICE_RECEIVED.
+inline constexpr WORD DATATYPE_RECEIVE_MAIL = 0x707;
+inline constexpr DWORD MAILRECEIVE_ON_DEMAND = 4;

@@ -3,6 +3,7 @@
 
 #include <plinth/funcobj/function_obj_ex.h>
 #include <plinth/host/data_replies.h>
+#include <plinth/webbridge/mail_attachment.h>
 #include <plinth/webbridge/open_mail.h>
 #include <plinth/webbridge/pending_requests.h>
 #include <plinth/webbridge/web_call.h>
@@ -48,6 +49,21 @@ public:
     // A text as a mail carries it: Base64, over gzip when it is long, in which case srcLen is its size in bytes.
     static long EncodeData(std::wstring& text, std::wstring& payload, long& srcLen);
     static long DecodeData(std::wstring& payload, std::wstring& text, long compress, long srcLen);
+
+    // Attaches a copy of the data to the open mail, or to a new one if the page says that it cannot be edited, and
+    // tells the page. OBJR_BADARG for an unknown type or no data; OBJR_ERROR without a page or a mail.
+    long AddAttachData(unsigned char type, const wchar_t* description, char* data, long length, wchar_t* extra);
+    // Attaches a record as a stored mail carries it. OBJR_ERROR unless it is valid.
+    long AddAttachData(std::wstring& payload, long compress, long srcLen);
+    // Attaches the stocks among the codes, which "," separates, and encodes that record. OBJR_FAILED without any.
+    long AddCommodityAttach(std::wstring& codes, std::wstring& payload, long& srcLen);
+    // Encodes an attachment. `commodity` is set only for stocks and drawing lines.
+    long GetAttachData(long id, std::wstring& payload, long& srcLen, int& type, tagYCommodityReference& commodity);
+    // Appends an "attach" element for each attachment, with the command that a page may offer for it.
+    long AppendAttach(CString& out);
+    void ClearAttachMap();
+    // Runs such a command. OBJR_OK when it was tried; the reply says with what outcome, or why it was not.
+    long ExecAttachOp(long id, long op, CString& reply);
 
     // True while the host synchronises mail, which mutes the mail notices of every page.
     static bool m_bInSyncMail;
@@ -183,6 +199,21 @@ protected:
     // "letter,position" for each character of the text, joined by "|", as far as `room` characters reach.
     static bool GetCharInfo(const wchar_t* text, wchar_t* out, int room);
 
+    // About how many characters a page's mail takes when it is stored; -1 when the text is no mail.
+    long GetMailSize(wchar_t* pageDocument);
+    // These three leave the reply alone unless the service deletes something.
+    void deleteMailbyIDs(wchar_t* ids, CString& reply);
+    void deleteMailbyTime(wchar_t* range, CString& reply);
+    void deleteMailbyMailBox(wchar_t* box, CString& reply);
+
+    long ApplyComm(const tagYCommodityReference* commodity);
+    long ApplyFormula(const char* data, long length);
+    long ApplyDrawLines(const char* data, long length);
+    // Saves the stocks into the user block of that name, which `block` then describes. OBJR_NOTDONE when the user
+    // declines. The commodities must outlast the dialogs that it may show.
+    long ApplyCommPool(const wchar_t* name, const tagYCommodityReference* commodities, long count,
+                       tagYBlockInfo& block, bool overwrite, bool confirm);
+
     // A timer of the host's. It belongs to the object that booked it, so copies do not take it along.
     struct Timer {
         Timer() = default;
@@ -239,6 +270,11 @@ private:
     void DropMarketRequests();
     // Asks the host for the members' sort values, and keeps the request's number in the record.
     static void RequestSortValues(tagWebRequestRec& record);
+
+    // Makes a new mail, without attachments, the draft. False, with nothing changed, when the service has none.
+    bool StartDraft();
+    // The document for the page; empty when there is no such mail.
+    CString ReadMail(long seq);
 
     void DispatchReply(const _PrepairDataInfo& reply);
     void OnMarketConnected(BYTE market);

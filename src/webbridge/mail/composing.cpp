@@ -1,0 +1,137 @@
+// The life of a draft: made, saved, and then sent or discarded.
+#include "helpers/commodity_text.h"
+#include "webbridge/mail/service.h"
+#include "webbridge/mail/stored_document.h"
+
+using namespace plinth;
+
+namespace {
+
+constexpr const wchar_t* kSaveFailed = L"0|0";
+// Other modules read here what the mail that is being sent holds.
+constexpr const wchar_t* kSendSection = L"MailSend";
+
+struct SavedAttachments {
+    std::vector<Payload> payloads;
+    std::vector<std::wstring> summaries;
+};
+
+SavedAttachments EncodeAttachments(CWebProcess& process, PageMail& mail) {
+    SavedAttachments saved;
+    Payload payload;
+    for (const long id : mail.attachIds) {
+        int type = 0;
+        tagYCommodityReference commodity{};
+        if (process.GetAttachData(id, payload.text, payload.sourceLength, type, commodity) > 0) {
+            saved.payloads.push_back(payload);
+            saved.summaries.push_back(std::to_wstring(type) + L"," + CommodityName(DataService(), commodity));
+        }
+    }
+    if (process.AddCommodityAttach(mail.commodityCodes, payload.text, payload.sourceLength) > 0) {
+        saved.payloads.push_back(payload);
+        saved.summaries.push_back(std::to_wstring(ATTACHTYPE_STOCKS));
+    }
+    return saved;
+}
+
+void PublishAttachments(CWebProcess& process, const std::vector<std::wstring>& summaries) {
+    int index = 0;
+    for (const std::wstring& summary : summaries) {
+        process.WriteLongString(kSendSection, util::Format(L"attachinfo%d", index++).c_str(), summary.c_str(),
+                                CFGTYPE_TMPMEM);
+    }
+    process.WriteLongInt(kSendSection, L"Attachcount", index, CFGTYPE_TMPMEM);
+}
+
+void PublishType(CWebProcess& process, const PageMail& mail) {
+    if (mail.typeNumber)
+        process.WriteLongString(kSendSection, L"mailtype", mail.typeNumber->c_str(), CFGTYPE_TMPMEM);
+    // The first commodity of a lark code takes the place of whatever is attached.
+    const auto codes = splitStringExW(mail.texts.larkCode, L"|");
+    tagYCommodityReference key{};
+    if (!codes.empty() && DataService().StrToCommodity(&key, codes[0].c_str()) == OBJR_OK)
+        PublishAttachments(process, {std::to_wstring(ATTACHTYPE_STOCKS) + L"," + codes[0]});
+}
+
+// The names, the style and the type stay until the next mail is read.
+void ClearMainTexts(tagOpenMailTexts& texts) {
+    for (std::wstring* text : {&texts.from, &texts.to, &texts.title, &texts.content, &texts.larkCode})
+        text->clear();
+}
+
+// Only the texts stay.
+void Close(tagOpenMail& mail) {
+    mail = {.texts = std::move(mail.texts)};
+}
+
+} // namespace
+
+bool CWebProcess::StartDraft() {
+    const auto created = CreateMail();
+    if (!created)
+        return false;
+    ClearAttachMap();
+    m_mail.header = *created;
+    m_mail.isDraft = TRUE;
+    return true;
+}
+
+void CWebProcess::OnCreateNewMail(UINT, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    if (!StartDraft())
+        return call.Reply(L"0");
+    ClearMainTexts(m_mail.texts);
+    call.ReplyNumber(static_cast<long>(m_mail.header.seq));
+}
+
+void CWebProcess::OnMailSave(UINT, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    CMarkupSTL reader(call.Argument());
+    auto mail = ReadPageMail(reader);
+    if (!mail || (mail->seq <= 0 && !StartDraft())) {
+        Close(m_mail);
+        ClearMainTexts(m_mail.texts);
+        return call.Reply(reader.IsWellFormed() ? L"0" : kSaveFailed);
+    }
+
+    const bool isOpenMail = mail->seq <= 0 || Holds(m_mail, mail->seq);
+    tagMailSaveParam saved{.header = isOpenMail ? m_mail.header : tagMail{.seq = static_cast<DWORD>(mail->seq)}};
+    saved.header.attrib = mail->attrib;
+    const int commodityListId = m_mail.nextAttachId;
+    const SavedAttachments attachments = EncodeAttachments(*this, *mail);
+    PublishAttachments(*this, attachments.summaries);
+    PublishType(*this, *mail);
+
+    const std::wstring document = StoredDocument(*mail, saved.header.seq, attachments.payloads);
+    saved.document = document.c_str();
+    if (MailCommand(MAILCMD_SAVE, saved) < 0) {
+        // The page will try again with the same codes.
+        m_mail.attachments.erase(commodityListId);
+        m_mail.nextAttachId = commodityListId;
+        return call.Reply(kSaveFailed);
+    }
+    call.Reply(std::to_wstring(saved.header.seq) + L"|" + std::to_wstring(document.size()));
+    AnnounceMailListChange(Owner());
+}
+
+long CWebProcess::GetMailSize(wchar_t* pageDocument) {
+    CMarkupSTL reader(util::ViewOf(pageDocument));
+    auto mail = ReadPageMail(reader);
+    return mail ? static_cast<long>(ReducedDocument(*mail, EncodeAttachments(*this, *mail).payloads).size()) : OBJR_ERROR;
+}
+
+void CWebProcess::OnMailSend(UINT, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    const long seq = YK_wtol(call.Argument());
+    tagMailHeadParam sent{.header = {.seq = static_cast<DWORD>(seq)}};
+    call.ReplyNumber(seq > 0 && MailCommand(MAILCMD_SEND, sent) > 0 ? sent.header.seq : 0);
+}
+
+void CWebProcess::OnDropCurMail(UINT, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    const long seq = YK_wtol(call.Argument());
+    if (!IsDraft(m_mail, seq))
+        return call.Reply(L"0");
+    Close(m_mail);
+    call.ReplyNumber(seq);
+}

@@ -1,0 +1,156 @@
+// The keywords that list mails, report their state and fetch new ones.
+#include "frame/host_lists.h"
+#include "webbridge/mail/service.h"
+#include "webbridge/mail/xml.h"
+
+#include <plinth/helpers/trading_dates.h>
+#include <plinth/host/account.h>
+
+#include <util/fixed_text.h>
+
+#include <bit>
+#include <unordered_set>
+
+using namespace plinth;
+
+namespace {
+
+using Mails = std::vector<tagMail>;
+
+// How the lists of several boxes are combined. Any other mode puts them one after the other.
+constexpr long kModeIntersection = 1;
+constexpr long kModeUnion = 2;
+
+constexpr size_t kBoxNameLength = sizeof(tagMailListQuery::box) / sizeof(wchar_t) - 1;
+constexpr long kMostStateEntries = 2000;
+
+void SortByTime(Mails& mails) {
+    std::ranges::sort(mails, [](const tagMail& a, const tagMail& b) {
+        const long order = datecmp(a.timestamp, b.timestamp);
+        return order != 0 ? order < 0 : a.seq < b.seq;
+    });
+}
+
+// Without a name, all mails. Nothing when the service fails.
+std::optional<Mails> ListBox(std::optional<std::wstring_view> name) {
+    tagMailListQuery query{.named = name.has_value()};
+    tagMailListData data{.named = name.has_value()};
+    util::CopyCut(query.box, name.value_or(L""));
+    util::CopyCut(data.box, name.value_or(L""));
+    auto mails = TryFetchList(DataService(), MAILCMD_LIST, query, data, Success::Positive);
+    if (mails)
+        SortByTime(*mails);
+    return mails;
+}
+
+std::unordered_set<DWORD> SeqsOf(const Mails& mails) {
+    std::unordered_set<DWORD> seqs(mails.size());
+    for (const tagMail& mail : mails)
+        seqs.insert(mail.seq);
+    return seqs;
+}
+
+Mails Intersect(std::vector<Mails> boxes) {
+    const auto shortest = std::ranges::min_element(boxes, {}, std::ranges::size);
+    Mails common = std::move(*shortest);
+    boxes.erase(shortest);
+    for (const Mails& box : boxes) {
+        const auto seqs = SeqsOf(box);
+        std::erase_if(common, [&](const tagMail& mail) { return !seqs.contains(mail.seq); });
+    }
+    return common;
+}
+
+Mails Unite(std::vector<Mails> boxes) {
+    const auto longest = std::ranges::max_element(boxes, {}, std::ranges::size);
+    Mails all = std::move(*longest);
+    boxes.erase(longest);
+    auto seqs = SeqsOf(all);
+    for (const Mails& box : boxes) {
+        std::ranges::copy_if(box, std::back_inserter(all),
+                             [&](const tagMail& mail) { return seqs.insert(mail.seq).second; });
+    }
+    SortByTime(all);
+    return all;
+}
+
+// An empty header closes each box that has mails.
+Mails Chain(const std::vector<Mails>& boxes) {
+    Mails chained;
+    for (const Mails& box : boxes) {
+        chained.insert(chained.end(), box.begin(), box.end());
+        if (!box.empty())
+            chained.emplace_back();
+    }
+    return chained;
+}
+
+Mails ListBoxes(std::wstring_view names, long mode) {
+    if (names.empty())
+        return ListBox(std::nullopt).value_or(Mails());
+    std::vector<Mails> boxes;
+    for (const std::wstring& name : splitStringExW(names, L";")) {
+        if (name.size() > kBoxNameLength)
+            return {};
+        if (auto box = ListBox(name))
+            boxes.push_back(std::move(*box));
+    }
+    if (boxes.empty())
+        return {};
+    if (mode == kModeIntersection)
+        return Intersect(std::move(boxes));
+    return mode == kModeUnion ? Unite(std::move(boxes)) : Chain(boxes);
+}
+
+std::wstring ListRow(const tagMail& mail) {
+    return util::Format(L"%lu|%s|%lu|", mail.seq, TimestampText(mail.timestamp).c_str(), mail.attrib)
+        .append(util::FieldText(mail.listText))
+        .append(kLineBreak);
+}
+
+std::wstring StateRow(const tagMailStateEntry& entry, size_t kindCount) {
+    std::wstring row = std::wstring(util::FieldText(entry.name)) + L",1,";
+    // The bit of a 32nd kind wraps round to bit 0.
+    for (size_t kind = 1; kind <= kindCount; ++kind)
+        row += entry.flags & std::rotl(1u, static_cast<int>(kind)) ? L"1," : L"0,";
+    const tagYkDateTime time = entry.time;
+    return row + util::Format(L"%04d%02d%02d%02d%02d|", time.year, time.month, time.day, time.hour, time.minute);
+}
+
+} // namespace
+
+void CWebProcess::OnGetMailList(UINT, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    auto fields = BarFields(call.Argument());
+    fields.resize(2);
+    call.Reply(util::Join(ListBoxes(fields[0], YK_wtol(fields[1])), kLineBreak, ListRow));
+}
+
+void CWebProcess::OnNotifyGetMailState(UINT, NMHDR* header, long* handled) {
+    const PageCall call(header, handled);
+    const auto argument = static_cast<DWORD>(YK_wtol(call.Argument()));
+
+    // What counts is what the service leaves in the records, whatever it answers.
+    tagMailStateKinds kindsQuery{.argument = argument};
+    MailCommand(MAILCMD_STATEKINDS, kindsQuery);
+    const std::span kinds(kindsQuery.items, ClampCount(kindsQuery.count, std::size(kindsQuery.items)));
+    std::vector<tagMailStateEntry> entries(kMostStateEntries);
+    tagMailStateQuery query{.argument = argument, .count = kMostStateEntries, .items = entries.data()};
+    MailCommand(MAILCMD_STATELIST, query);
+    entries.resize(ClampCount(query.count, entries.size()));
+    std::erase_if(entries, [](const tagMailStateEntry& entry) { return entry.flags == 0; });
+
+    call.Reply(std::to_wstring(entries.size()) + L"|" +
+               util::Join(kinds, L",", [](signed char kind) { return std::to_wstring(kind); }) + L"|" +
+               util::Join(entries, L"", [&](const auto& entry) { return StateRow(entry, kinds.size()); }));
+}
+
+void CWebProcess::OnGetMailVersion(UINT, NMHDR* header, long* handled) {
+    PageCall(header, handled).ReplyNumber(CheckRight(RIGHT_MAIL));
+}
+
+void CWebProcess::OnMailRecv(UINT, NMHDR*, long* handled) {
+    DWORD request = MAILRECEIVE_ON_DEMAND;
+    *handled = DataService().PrepareData(DATATYPE_RECEIVE_MAIL, &request) > 0 ? OBJR_OK : OBJR_ERROR;
+    m_mailReceivePending = true;
+}

@@ -9,7 +9,10 @@
 #include "host/services/client_info.h"
 #include "host/services/core.h"
 #include "host/services/data_feed.h"
+#include "host/services/draw_lines.h"
 #include "host/services/history.h"
+#include "host/services/mail_objects.h"
+#include "host/services/mail_store.h"
 #include "host/services/market.h"
 #include "host/services/notifier.h"
 #include "host/services/page_store.h"
@@ -24,13 +27,18 @@ void StartServices(SampleHost& host) {
     host.Get<Account>();
     host.Get<ActiveView>();
     host.Get<AddressBook>();
+    host.Get<AttachmentDialogs>();
     host.Get<BlockDialogs>();
     host.Get<Blocks>();
-    host.Get<ClientInfo>();
     host.Get<Channels>();
+    host.Get<ChartView>();
+    host.Get<ClientInfo>();
     host.Get<Core>();
     host.Get<DataFeed>();
+    host.Get<DrawLines>();
     host.Get<History>();
+    host.Get<MailStore>();
+    host.Get<MailWindows>();
     host.Get<Market>();
     host.Get<Notifier>();
     host.Get<PageStore>();

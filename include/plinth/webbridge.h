@@ -2,6 +2,7 @@
 #pragma once
 
 #include <plinth/webbridge/base_web_windows.h>
+#include <plinth/webbridge/mail_attachment.h>
 #include <plinth/webbridge/market_web_ctrl.h>
 #include <plinth/webbridge/open_mail.h>
 #include <plinth/webbridge/pending_requests.h>

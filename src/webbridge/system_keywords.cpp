@@ -1,5 +1,5 @@
 // Small services for pages: encoding texts, file sizes, log lines and plug-in commands.
-#include "webbridge/mail_encoding.h"
+#include "webbridge/mail/encoding.h"
 #include "webbridge/page_call.h"
 
 #include <plinth/helpers.h>

@@ -1,12 +1,12 @@
 // The open mail's attachments: adding, encoding and listing them.
 #include "helpers/commodity_text.h"
 #include "webbridge/mail/attachment_record.h"
+#include "webbridge/mail/encoding.h"
 #include "webbridge/mail/service.h"
 #include "webbridge/mail/xml.h"
-#include "webbridge/mail_encoding.h"
 #include "webbridge/notices.h"
 
-#include <plinth/helpers/commodity.h>
+#include <plinth/helpers/commodities.h>
 
 #include <classlib/boundary.h>
 #include <util/code_page.h>
@@ -57,7 +57,9 @@ std::optional<Key> FindStock(std::wstring_view code) {
 std::wstring DescribeStocks(const std::vector<Key>& keys) {
     std::wstring description;
     for (const Key& key : keys) {
-        const wchar_t* market = key.market == MARKET_SHANGHAI ? L"SH:" : key.market == MARKET_SHENZHEN ? L"SZ:" : L"HK:";
+        const wchar_t* market = key.market == MARKET_SHANGHAI   ? L"SH:"
+                                : key.market == MARKET_SHENZHEN ? L"SZ:"
+                                                                : L"HK:";
         const std::wstring piece = market + C2T(util::FieldText(key.code)) + (&key == &keys.back() ? L"" : L",");
         if (description.size() + piece.size() > kDescriptionLength)
             break;

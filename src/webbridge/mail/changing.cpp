@@ -2,7 +2,7 @@
 #include "frame/host_services.h"
 #include "webbridge/mail/service.h"
 
-#include <plinth/helpers/trading_dates.h>
+#include <plinth/helpers/dates.h>
 
 using namespace plinth;
 
@@ -50,7 +50,7 @@ void CWebProcess::deleteMailbyIDs(wchar_t* ids, CString& reply) {
 // "box|end" or "box|start|end", with the dates as yyyymmdd.
 void CWebProcess::deleteMailbyTime(wchar_t* range, CString& reply) {
     const auto fields = splitStringExW(util::ViewOf(range), L"|");
-    const auto box = fields.size() == 2 || fields.size() == 3 ? ReadByte(fields[0]) : std::nullopt;
+    const auto box = fields.size() == 2 || fields.size() == 3 ? ParseByte(fields[0]) : std::nullopt;
     if (!box)
         return;
     const long start = fields.size() == 3 && fields[1].size() == kDateTextLength ? YK_wtol(fields[1]) : kEarliestDate;
@@ -60,7 +60,7 @@ void CWebProcess::deleteMailbyTime(wchar_t* range, CString& reply) {
 }
 
 void CWebProcess::deleteMailbyMailBox(wchar_t* box, CString& reply) {
-    if (const auto number = ReadByte(util::ViewOf(box)))
+    if (const auto number = ParseByte(util::ViewOf(box)))
         Delete(MAILCMD_DELBOX, tagMailDelBox{.box = *number}, Owner(), reply);
 }
 

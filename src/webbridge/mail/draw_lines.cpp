@@ -6,7 +6,7 @@
 #include "webbridge/mail/attachment_record.h"
 #include "webbridge/page_call.h"
 
-#include <plinth/helpers/commodity.h>
+#include <plinth/helpers/commodities.h>
 
 #include <set>
 

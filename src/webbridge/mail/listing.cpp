@@ -3,7 +3,6 @@
 #include "webbridge/mail/service.h"
 #include "webbridge/mail/xml.h"
 
-#include <plinth/helpers/trading_dates.h>
 #include <plinth/host/account.h>
 
 #include <util/fixed_text.h>
@@ -24,11 +23,9 @@ constexpr long kModeUnion = 2;
 constexpr size_t kBoxNameLength = sizeof(tagMailListQuery::box) / sizeof(wchar_t) - 1;
 constexpr long kMostStateEntries = 2000;
 
+// By the packed words themselves: datecmp's difference wraps, and a sort needs an order that holds for any date.
 void SortByTime(Mails& mails) {
-    std::ranges::sort(mails, [](const tagMail& a, const tagMail& b) {
-        const long order = datecmp(a.timestamp, b.timestamp);
-        return order != 0 ? order < 0 : a.seq < b.seq;
-    });
+    std::ranges::sort(mails, {}, [](const tagMail& mail) { return std::pair(std::bit_cast<DWORD>(mail.timestamp), mail.seq); });
 }
 
 // Without a name, all mails. Nothing when the service fails.

@@ -1,7 +1,7 @@
 // From the document that a page hands over to the one that the mail service stores.
 #pragma once
 
-#include "webbridge/mail_encoding.h"
+#include "webbridge/mail/encoding.h"
 
 #include <plinth/webbridge/open_mail.h>
 

@@ -1,6 +1,6 @@
 // The mail service's notices, and which of them a page gets to hear.
-#include "frame/host_lists.h"
 #include "webbridge/notices.h"
+#include "frame/host_lists.h"
 #include "webbridge/page_call.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "webbridge/mail_encoding.h"
+#include "webbridge/mail/encoding.h"
 
 #include <plinth/webbridge/web_process.h>
 

@@ -31,7 +31,6 @@ void StartServices(SampleHost& host) {
     host.Get<BlockDialogs>();
     host.Get<Blocks>();
     host.Get<Channels>();
-    host.Get<ChartView>();
     host.Get<ClientInfo>();
     host.Get<Core>();
     host.Get<DataFeed>();

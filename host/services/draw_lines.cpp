@@ -77,48 +77,4 @@ long DrawLines::Import(const Key& key, std::string_view entries) {
     return entries.empty() ? OBJR_OK : OBJR_ERROR;
 }
 
-long ChartView::Chart::SetParam(unsigned long id, void* value) {
-    if (id == IDOBJP_DRAWLINES)
-        drawBlock = *static_cast<tagDrawBlock*>(value);
-    else if (id == IDOBJP_DRAWLINEMODE)
-        drawLineMode = static_cast<tagDrawLineModeParam*>(value)->mode;
-    else
-        return CFunctionObjEx::SetParam(id, value);
-    return OBJR_OK;
-}
-
-ChartView::ChartView(SampleHost& host) {
-    auto& notifier = host.Get<Notifier>();
-    notifier.onViewOpened = [this, &notifier, others = notifier.onViewOpened](const OpenedView& view) {
-        if (view.name == L"TECH") {
-            Open(view);
-            notifier.activeView = this;
-        }
-        if (others)
-            others(view);
-    };
-}
-
-void ChartView::Open(const OpenedView& view) {
-    if (view.parameters.contains(IDOBJP_COMMODITY))
-        commodity = view.Parameter<tagCommodityParam>(IDOBJP_COMMODITY).key;
-    if (view.parameters.contains(IDOBJP_DRAWLINEMODE))
-        chart.drawLineMode = view.Parameter<tagDrawLineModeParam>(IDOBJP_DRAWLINEMODE).mode;
-}
-
-long ChartView::GetParam(unsigned long id, void* value) {
-    if (id == IDOBJP_COMMODITY) {
-        static_cast<tagCommodityParam*>(value)->key = commodity;
-    } else if (id == IDOBJP_FINDCHILDREN) {
-        auto& query = *static_cast<tagFindChildrenParam*>(value);
-        const bool found = query.classId == CLASSID_CHART && (!query.items || query.count > 0);
-        if (found && query.items)
-            query.items[0] = &chart;
-        query.count = found ? 1 : 0;
-    } else {
-        return CFunctionObjEx::GetParam(id, value);
-    }
-    return OBJR_OK;
-}
-
 } // namespace host

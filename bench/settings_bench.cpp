@@ -1,5 +1,6 @@
 #include "bench.h"
 
+#include <classlib/string.h>
 #include <util/code_page.h>
 #include <util/file.h>
 

@@ -6,6 +6,8 @@
 
 #include <util/log.h>
 
+#include <span>
+
 using namespace plinth;
 
 namespace {

@@ -1,4 +1,5 @@
 #include "support/host_fixture.h"
+#include "support/internet_settings.h"
 #include "support/log_recorder.h"
 #include "support/loopback_server.h"
 #include "support/ui.h"
@@ -70,6 +71,7 @@ TEST(BrowseFolderUiTest, AnswersWhetherAFolderWasChosen) {
 }
 
 TEST_F(ProxyTest, IsSetProvedAndLoggedWithoutThePassword) {
+    const test::PrivateInternetSettings settings;
     const test::LoopbackServer proxy(test::HttpAnswer("page"));
     const test::LogRecorder log;
     Set(L"Proxy", L"TestUrl", L"http://127.0.0.2:81/probe", CFGTYPE_GLOBAL);

@@ -20,11 +20,8 @@ inline std::string_view FieldText(std::span<const char> field) {
 }
 
 // At most the first `limit` characters, never ending between the halves of a surrogate pair.
-inline std::wstring_view Cut(std::wstring_view text, size_t limit) {
-    if (text.size() <= limit)
-        return text;
-    return text.substr(0, limit > 0 && IS_SURROGATE_PAIR(text[limit - 1], text[limit]) ? limit - 1 : limit);
-}
+// Not inline: given a short literal, the optimiser warns of reads that the length test rules out.
+UTIL_API std::wstring_view Cut(std::wstring_view text, size_t limit);
 inline std::string_view Cut(std::string_view text, size_t limit) {
     return text.substr(0, limit);
 }

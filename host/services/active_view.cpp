@@ -65,7 +65,8 @@ LRESULT ActiveView::YkWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != MSG_GETVIEWATTR)
         return CFunctionObjEx::YkWindowProc(message, wParam, lParam);
     auto& attributes = *reinterpret_cast<tagViewAttr*>(lParam);
-    util::CopyCut(attributes.typeName, L"TECH");
+    constexpr std::wstring_view kTypeName = L"TECH";
+    util::CopyCut(attributes.typeName, kTypeName);
     attributes.commodity = shown;
     return OBJR_OK;
 }

@@ -9,6 +9,7 @@
 #include <util/fixed_text.h>
 
 using namespace plinth;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -117,7 +118,8 @@ void Answer(const PageCall& call, const CWnd* owner, const TradeQuery& query, st
 
 std::vector<tagWTParamItem> SortParameters(std::wstring_view field, std::wstring_view dataType,
                                            std::wstring_view order) {
-    return {Parameter(L"SortDataType", dataType), Parameter(L"SortType", order), Parameter(L"SortFieldName", field)};
+    return {Parameter(L"SortDataType"sv, dataType), Parameter(L"SortType"sv, order),
+            Parameter(L"SortFieldName"sv, field)};
 }
 
 // Nothing when a line is missing, empty or longer than its limit.
@@ -161,7 +163,7 @@ void CWebProcess::OnGetHoldStockList(UINT, NMHDR* header, long* handled) {
         return;
     const auto [fields, sortField, dataType, order, mostRows] = *lines;
     auto parameters = SortParameters(sortField, dataType, order);
-    parameters.push_back(Parameter(L"MaxCount", mostRows));
+    parameters.push_back(Parameter(L"MaxCount"sv, mostRows));
     Answer(call, Owner(), kHoldings, fields, parameters);
 }
 

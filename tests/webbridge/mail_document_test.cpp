@@ -1,0 +1,196 @@
+#include "mail_fixture.h"
+
+namespace test {
+namespace {
+
+using MailDocumentTest = MailTest;
+
+class MailBridge : public CWebProcess {
+public:
+    using CWebProcess::CWebProcess;
+    using CWebProcess::GetMailSize;
+    using CWebProcess::ParseMailData;
+};
+
+const std::wstring kTime = L"timestamp=\"2024-03-15 09:30\"";
+const std::wstring kFullMail =
+    L"<mail attrib=\"16\"><content>b</content><from name=\"甲\">me</from><to name=\"乙\">you</to><extra>x</extra>"
+    L"<title style=\"bold\">t</title><type no=\"4\" prodtype=\"385\" subno=\"s\">kind</type>"
+    L"<larkcode>SH600000|SZ000001</larkcode><producttype no=\"1\" taskid=\"2\">a;b</producttype></mail>";
+
+TEST_F(MailDocumentTest, AMailIsSavedSentAndReadInTheInbox) {
+    const std::wstring stored =
+        L"<mail><from>me</from><to name=\"乙\">you</to><extra>x</extra><content><fromname>甲</fromname>"
+        L"<title style=\"bold\" compress=\"0\" compresssrclen=\"0\">dAAAAA==</title>"
+        L"<text compress=\"0\" compresssrclen=\"0\">YgAAAA==</text><info seq=\"1\" subno=\"s\" type=\"4\" "
+        L"protype=\"385\" larkcode=\"SH600000|SZ000001\" producttype=\"1;2;a;b\">kind</info></content></mail>";
+    EXPECT_EQ(Call(L"S_MSG_SAVE", kFullMail), L"1|" + std::to_wstring(stored.size()));
+    EXPECT_EQ(store.Find(1)->document, stored);
+    EXPECT_EQ(store.Find(1)->header.attrib, 0x81000010u);
+    EXPECT_EQ(notifier.posted, Messages{ListChanged()});
+
+    EXPECT_EQ(Call(L"S_MSG_SEND", L"1"), L"1");
+    for (const wchar_t* refused : {L"1", L"0", L"x"})
+        EXPECT_EQ(Call(L"S_MSG_SEND", refused), L"0");
+
+    const std::wstring shown =
+        L"<root><mail seq=\"2\" srvseq=\"5000000002\" sourceseq=\"1\" " + kTime +
+        L" attrib=\"2164260882\"><from name=\"甲\">me</from><to name=\"乙\">you</to><title style=\"bold\">t</title>"
+        L"<type no=\"4\" subno=\"s\" prodtype=\"385\">kind</type><larkcode>SH600000|SZ000001</larkcode>"
+        L"<producttype no=\"1\" taskid=\"2\">a;b</producttype><content>b</content></mail></root>";
+    EXPECT_EQ(Call(L"G_MSG_GET", L"2"), shown);
+    EXPECT_EQ(log.Lines(), (std::vector<util::LogLine>{{1, 16843266, L"邮件[2]:标题:t"}}));
+    EXPECT_EQ(Call(L"G_MSG_GET_EX", L"5000000002"), shown);
+    EXPECT_EQ(Call(L"G_MSG_GET_EX", L"2"), L"");
+}
+
+TEST_F(MailDocumentTest, WhatIsMissingOrMisplacedIsLeftOut) {
+    Call(L"S_MSG_SAVE", L"<mail><extra>early</extra><to/><larkcode>early</larkcode><type no=\"7\"/></mail>");
+    EXPECT_EQ(store.Find(1)->document,
+              L"<mail><from></from><to name=\"\"></to><extra></extra><content><fromname></fromname>"
+              L"<title style=\"\" compress=\"0\" compresssrclen=\"0\"></title><text compress=\"0\" "
+              L"compresssrclen=\"0\"></text><info seq=\"1\" type=\"7\" larkcode=\"\"></info></content></mail>");
+    Call(L"S_MSG_NEW");
+    EXPECT_EQ(Call(L"G_MSG_GET", L"1"),
+              L"<root><mail seq=\"1\" srvseq=\"0\" " + kTime +
+                  L" attrib=\"0\"><from name=\"\"></from><to name=\"\"></to><title style=\"\"></title><type no=\"7\" "
+                  L"subno=\"\" prodtype=\"\"></type><larkcode></larkcode><content></content></mail></root>");
+}
+
+TEST_F(MailDocumentTest, LongTextsAreCompressedAndLineEndsKept) {
+    const std::wstring plain = L"a\r\nb\n" + std::wstring(507, L'题');
+    Call(L"S_MSG_SAVE", L"<mail><title>" + plain + L"</title><content>" + plain + L"!</content></mail>");
+    const std::wstring stored = store.Find(1)->document;
+    EXPECT_TRUE(Contains(stored, L"<title style=\"\" compress=\"0\" compresssrclen=\"0\">"));
+    EXPECT_TRUE(Contains(stored, L"<text compress=\"1\" compresssrclen=\"1026\">"));
+    EXPECT_TRUE(Contains(Read(stored), L">" + plain + L"</title>"));
+    EXPECT_TRUE(Contains(Read(stored), L"<content>" + plain + L"!</content>"));
+
+    // The sender's word for the length does not count, and the rest of the mail is still read.
+    for (const std::wstring length : {L"1024", L"1028", L"2147483647", L"0", L"-1"}) {
+        const std::wstring shown = Read(util::ReplaceAll(stored, L"\"1026\"", L"\"" + length + L"\""));
+        EXPECT_TRUE(Contains(shown, L"<content></content>")) << length;
+        EXPECT_TRUE(Contains(shown, plain));
+    }
+}
+
+TEST_F(MailDocumentTest, AStoredMailCutShortAnywhereIsNotShown) {
+    Call(L"S_MSG_SAVE", util::ReplaceAll(kFullMail, L"</mail>", L"<commodity>600000</commodity></mail>"));
+    const std::wstring stored = store.Find(1)->document;
+    for (size_t length = 1; length < stored.size(); ++length)
+        ASSERT_EQ(Read(stored.substr(0, length)), L"") << length;
+
+    // Nor is an attachment, within a mail that is whole.
+    const size_t end = stored.rfind(L"</attach>");
+    for (size_t length = stored.rfind(L'>', end) + 1; length < end; ++length)
+        ASSERT_FALSE(Contains(Read(stored.substr(0, length) + stored.substr(end)), L"<attach")) << length;
+    EXPECT_TRUE(Contains(Read(stored), L"<attach"));
+}
+
+TEST_F(MailDocumentTest, EachMailOfADataTextHasOnlyItsOwnFields) {
+    std::wstring text =
+        L"<root><mail><from>one</from><content><info type=\"2\" producttype=\"1;2;p\"/></content></mail>"
+        L"<mail><content><info producttype=\"1;2\"/></content></mail></root>";
+    tagMail headers[] = {{.seq = 7}, {.seq = 0}, {.seq = 8}, {.seq = 9}};
+    tagMailGetMailData data{.headers = headers, .headerCount = 4, .text = text.data(), .length = long(text.size())};
+    CString out;
+    MailBridge(nullptr).ParseMailData(data, out);
+
+    const Texts mails = splitStringExW(out.Str(), L"<mail seq=");
+    ASSERT_EQ(mails.size(), 4u);
+    EXPECT_TRUE(Contains(mails[1], L">one</from>") && Contains(mails[1], L">p</producttype>"));
+    EXPECT_TRUE(mails[2].starts_with(L"\"8\""));
+    EXPECT_FALSE(Contains(mails[2], L"one") || Contains(mails[2], L"no=\"2\"") || Contains(mails[2], L"producttype"));
+}
+
+TEST_F(MailDocumentTest, TheSizeIsThatOfTheReducedDocument) {
+    const std::wstring_view reduced =
+        L"<mail><from>me</from><to>you</to><content><title compress=\"0\" compresssrclen=\"0\">dAAAAA==</title><text "
+        L"compress=\"0\" compresssrclen=\"0\">YgAAAA==</text><info seq=\"0\" type=\"4\">kind</info></content></mail>";
+    MailBridge bridge(nullptr);
+    EXPECT_EQ(bridge.GetMailSize(std::wstring(kFullMail).data()), std::ssize(reduced));
+    EXPECT_EQ(bridge.GetMailSize(std::wstring(L"<mail>").data()), -1);
+}
+
+TEST_F(MailDocumentTest, TheDraftIsAnsweredFromMemoryUntilItIsGivenUp) {
+    EXPECT_EQ(Call(L"S_MSG_NEW"), L"1");
+    const std::wstring draft = L"<mail seq=\"1\" " + kTime + L" attrib=\"0\"></mail>";
+    EXPECT_TRUE(Call(L"S_MSG_SAVE", L"<mail seq=\"1\"/>").starts_with(L"1|"));
+    EXPECT_EQ(Call(L"G_MSG_GET", L"0"), L"");
+    EXPECT_EQ(Call(L"G_MSG_GET", L"1"), draft);
+    EXPECT_EQ(Call(L"S_MSG_DROP", L"2"), L"0");
+
+    EXPECT_EQ(Call(L"G_MSG_GET", L"99"), L"");
+    EXPECT_TRUE(Call(L"G_MSG_GET", L"1").starts_with(L"<root>"));
+    EXPECT_EQ(Call(L"S_MSG_DROP", L"1"), L"0");
+    EXPECT_EQ(Call(L"G_MSG_ATTACH", L"1"), draft);
+
+    EXPECT_EQ(Call(L"S_MSG_NEW"), L"2");
+    EXPECT_EQ(Call(L"S_MSG_DROP", L"2"), L"2");
+    EXPECT_EQ(Call(L"G_MSG_ATTACH", L"2"), L"");
+    EXPECT_EQ(Call(L"G_MSG_ATTACH", L"0"), L"");
+}
+
+TEST_F(MailDocumentTest, OnlyASaveThatNeverReachesTheServiceCostsTheDraft) {
+    const std::wstring seq = DraftWith({L"1|SH600000"});
+    const std::wstring draft = Call(L"G_MSG_ATTACH", seq);
+    feed.FailCommand(MAILCMD_SAVE);
+    EXPECT_EQ(Call(L"S_MSG_SAVE", L"<mail seq=\"1\"><commodity>600036</commodity></mail>"), L"0|0");
+    EXPECT_EQ(Call(L"G_MSG_GET", seq), draft);
+    EXPECT_EQ(notifier.posted, Messages());
+
+    for (const auto& [document, reply] : {std::pair{L"<mail>", L"0|0"}, {L"", L"0|0"}, {L"<letter/>", L"0"}}) {
+        const std::wstring lost = Call(L"S_MSG_NEW");
+        EXPECT_EQ(Call(L"S_MSG_SAVE", document), reply);
+        EXPECT_EQ(Call(L"G_MSG_ATTACH", lost), L"");
+    }
+
+    const std::wstring last = Call(L"S_MSG_NEW");
+    feed.FailCommand(MAILCMD_NEW);
+    EXPECT_EQ(Call(L"S_MSG_NEW"), L"0");
+    EXPECT_NE(Call(L"G_MSG_ATTACH", last), L"");
+    EXPECT_EQ(Call(L"S_MSG_SAVE", L"<mail/>"), L"0");
+    EXPECT_EQ(Call(L"G_MSG_ATTACH", last), L"");
+}
+
+TEST_F(MailDocumentTest, ForwardingKeepsTextsAndAttachmentsUnderANewHeader) {
+    Call(L"S_MSG_SAVE", util::ReplaceAll(kFullMail, L"</mail>", L"<commodity>600000</commodity></mail>"));
+    DraftWith({L"101|note"});
+    store.now.day = 20;
+    const std::wstring body = L" attrib=\"0\"><from name=\"甲\">me</from><to name=\"乙\">you</to><title>t</title>"
+                              L"<content>b</content><attach id=\"0\" type=\"1\"><desc>SH:600000</desc>"
+                              L"<command op=\"0\">加入自选</command></attach></mail>";
+
+    EXPECT_EQ(Call(L"S_MSG_FORWARD", L"1"), L"<root><mail seq=\"3\" " + kTime + body + L"</root>");
+    EXPECT_EQ(Call(L"S_MSG_FORWARD", L"3"), L"<mail seq=\"4\" timestamp=\"2024-03-20 09:30\"" + body);
+
+    const std::wstring held = DraftWith({L"101|note"});
+    const std::wstring draft = Call(L"G_MSG_GET", held);
+    feed.FailCommand(MAILCMD_NEW);
+    for (const std::wstring& seq : Texts{L"1", held, L"99", L"0"}) {
+        EXPECT_EQ(Call(L"S_MSG_FORWARD", seq), L"");
+        EXPECT_EQ(Call(L"G_MSG_GET", held), draft) << seq;
+    }
+}
+
+TEST_F(MailDocumentTest, SavingPublishesWhatTheMailHolds) {
+    const auto published = [this] {
+        return util::Join(std::array{L"Attachcount", L"attachinfo0", L"attachinfo1", L"attachinfo2", L"mailtype"}, L" ",
+                          [this](const wchar_t* key) { return Setting(L"MailSend", key); });
+    };
+    const std::wstring opening = L"<mail seq=\"" + DraftWith({L"1|SH600036", L"3|SZ000001,7"}) + L"\">";
+    Call(L"S_MSG_SAVE", opening + L"<attach id=\"1\"/><attach/><attach id=\"9\"/><attach id=\"0\"/>"
+                                  L"<commodity>600519,600000</commodity><type no=\"2\"/></mail>");
+    EXPECT_EQ(published(), L"3 3,SZ000001 1,SH600036 1 2");
+
+    // The commodity list has become attachment 2.
+    Call(L"S_MSG_SAVE", opening + L"<attach id=\"2\"/><type no=\"7\"/><larkcode>??|SH600000</larkcode></mail>");
+    EXPECT_EQ(published(), L"1 1,SH600519 1,SH600036 1 7");
+
+    Call(L"S_MSG_SAVE",
+         opening + L"<attach id=\"0\"/><attach id=\"1\"/><type no=\"4\"/><larkcode>HK00700|x</larkcode></mail>");
+    EXPECT_EQ(published(), L"1 1,HK00700 3,SZ000001 1 4");
+}
+
+} // namespace
+} // namespace test

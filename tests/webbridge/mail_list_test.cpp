@@ -1,0 +1,151 @@
+#include "mail_fixture.h"
+
+#include <util/fixed_text.h>
+
+namespace test {
+namespace {
+
+class MailListTest : public MailTest {
+protected:
+    host::Mail& Add(unsigned day, std::set<std::wstring, std::less<>> labels = {}, BYTE box = host::kInbox) {
+        host::Mail& mail = store.Add(box, L"<mail></mail>");
+        mail.header.timestamp.day = day;
+        mail.labels = std::move(labels);
+        return mail;
+    }
+
+    // The sequence numbers of the rows.
+    std::wstring Listed(const std::wstring& argument) {
+        return util::Join(splitStringExW(Call(L"G_MSG_LIST", argument), L"\r\n\r\n"), L" ",
+                          [](const std::wstring& row) { return std::to_wstring(YK_wtol(row)); });
+    }
+
+    std::wstring Remaining() {
+        return util::Join(store.mails, L" ", [](const auto& held) { return std::to_wstring(held.first); });
+    }
+};
+
+TEST_F(MailListTest, RowsAreSortedByTimeAndSeparatedByEmptyLines) {
+    EXPECT_EQ(Call(L"G_MSG_LIST"), L"");
+    tagMail& header = Add(9).header;
+    header.attrib = 0x80000002;
+    // A service that leaves the terminator out.
+    util::CopyPadded(header.listText, std::wstring(32, L'%'));
+    Add(3, {L"a"});
+
+    const std::wstring second = L"2|2024-03-03 09:30|0|\r\n";
+    EXPECT_EQ(Call(L"G_MSG_LIST"), second + L"\r\n1|2024-03-09 09:30|2147483650|" + std::wstring(32, L'%') + L"\r\n");
+    EXPECT_EQ(Call(L"G_MSG_LIST", L"a"), second + L"\r\n0|0000-00-00 00:00|0|\r\n");
+}
+
+TEST_F(MailListTest, BoxesAreCombinedByMode) {
+    Add(5, {L"a", L"b"});
+    Add(1, {L"a"});
+    Add(5, {L"b", L"c"});
+    Add(2, {L"a", L"b", L"c"});
+    Add(5, {L"b"});
+
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"|1", L"2 4 1 3 5"},
+        {L"a;b", L"2 4 1 0 4 1 3 5 0"},
+        {L"a;none;c|7", L"2 4 1 0 4 3 0"},
+        {L"a;b|1", L"4 1"},
+        {L"a;b;c\r\n1", L"4"},
+        {L"a;none|1", L""},
+        {L"c;a|2", L"2 4 1 3"},
+        {L"a;none;b;c|2", L"2 4 1 3 5"},
+        {L"a;" + std::wstring(31, L'x'), L"2 4 1 0"},
+        {L"a;" + std::wstring(32, L'x'), L""},
+    };
+    for (const auto& [argument, expected] : cases)
+        EXPECT_EQ(Listed(argument), expected) << argument;
+}
+
+TEST_F(MailListTest, AFailingBoxDoesNotStopTheOthers) {
+    Add(1, {L"a"});
+    feed.OnQuery<tagMailListQuery>(MAILCMD_LIST, [](auto& query) {
+        query.count = 5;
+        return query.box == std::wstring_view(L"a") ? OBJR_OK : OBJR_ERROR;
+    });
+    EXPECT_EQ(Listed(L"broken;a|1"), L"1");
+    EXPECT_EQ(Listed(L"broken|2"), L"");
+    feed.FailCommand(MAILCMD_LIST);
+    EXPECT_EQ(Listed(L"a"), L"");
+}
+
+TEST_F(MailListTest, StateListsTheFlaggedEntriesWithOneDigitPerKind) {
+    store.stateKinds = {};
+    EXPECT_EQ(Call(L"G_SYS_MAILSTATE", L"1"), L"0||");
+
+    Add(1).states = {{L"甲", 0b0101, store.now}, {L"unflagged", 0, store.now}, {L"乙", 0b1010, {}}};
+    store.stateKinds = {3, -1, 9};
+    EXPECT_EQ(Call(L"G_SYS_MAILSTATE", L"1"), L"2|3,-1,9|甲,1,0,1,0,202403150930|乙,1,1,0,1,000000000000|");
+
+    // More kinds than the record holds; the last one that it does hold has bit 0.
+    feed.OnCommand<tagMailStateKinds>(MAILCMD_STATEKINDS, [](auto& kinds) { return kinds.count = 200; });
+    const Texts parts = splitStringExW(Call(L"G_SYS_MAILSTATE", L"1"), L"|");
+    EXPECT_EQ(splitStringExW(parts.at(1), L",").size(), 32u);
+    EXPECT_TRUE(parts.at(2).ends_with(L",0,1,202403150930"));
+}
+
+TEST_F(MailListTest, MailIsAvailableWithItsRight) {
+    EXPECT_EQ(Call(L"G_MSG_VERSION"), L"1");
+    account.rights.erase(RIGHT_MAIL);
+    EXPECT_EQ(Call(L"G_MSG_VERSION"), L"0");
+}
+
+TEST_F(MailListTest, DeletingTakesOnlyWhatIsNamed) {
+    Add(1);
+    Add(10);
+    Add(20);
+    Add(10, {}, host::kSent);
+    Add(10, {}, host::kNoBox);
+    const auto all = store.mails;
+
+    const struct {
+        std::wstring argument, reply, remaining = L"1 2 3 4 5";
+    } cases[] = {
+        {L"1|3", L"2", L"2 4 5"},
+        {L"|-1|0|2|x\r\n0", L"1", L"1 3 4 5"},
+        {std::wstring(31, L'0') + L"23", L"1", L"1 3 4 5"},
+        {L"1|3\n9", L"0"},
+        {L"99", L"0"},
+        {L"", L"0"},
+        {L"1|20240310\r\n1", L"2", L"3 4 5"},
+        {L"1|20240305|20240331\r\n1", L"2", L"1 4 5"},
+        {L"1|2024035|20240305\r\n1", L"1", L"2 3 4 5"},
+        {L"257|20240331\r\n1", L"0"},
+        {L"1\r\n1", L"0"},
+        {L"1|20240301|20240331|\r\n1", L"0"},
+        {L"2\r\n2", L"1", L"1 2 3 5"},
+        {L"257\r\n2", L"0"},
+        {L"abc\r\n2", L"0"},
+    };
+    for (const auto& [argument, reply, remaining] : cases) {
+        SCOPED_TRACE(testing::PrintToString(argument));
+        store.mails = all;
+        notifier.posted.clear();
+        EXPECT_EQ(Call(L"S_MSG_DELETE", argument), reply);
+        EXPECT_EQ(Remaining(), remaining);
+        EXPECT_EQ(notifier.posted, reply == L"0" ? Messages() : Messages{ListChanged()});
+    }
+}
+
+TEST_F(MailListTest, AttributesAreAnnouncedMailByMailAndThenSetAtOnce) {
+    for (int count = 0; count < 3; ++count)
+        Add(1);
+    sample.Calls().clear();
+    for (const wchar_t* incomplete : {L"1|3", L"1|3\r\n0", L"0|x\r\n4"})
+        Call(L"S_MSG_SETATTRIB", incomplete);
+    EXPECT_TRUE(sample.Calls().empty());
+
+    EXPECT_EQ(Call(L"S_MSG_SETATTRIB", L"3||1\r\n2147484672"), L"");
+    EXPECT_EQ(sample.Calls(), (std::vector<std::string>{"PostMsg", "PostMsg", "DoInfoCmd"}));
+    EXPECT_EQ(notifier.posted,
+              (Messages{{MSG_CFGCHANGED, CFGCHANGE_MAILATTRIB, 3}, {MSG_CFGCHANGED, CFGCHANGE_MAILATTRIB, 1}}));
+    EXPECT_EQ(store.Find(1)->header.attrib, 0x80000400u);
+    EXPECT_EQ(store.Find(2)->header.attrib, 0u);
+}
+
+} // namespace
+} // namespace test

@@ -18,8 +18,8 @@ struct Column {
 
 constexpr Column kColumns[] = {
     {kFieldCode, 62, DT_LEFT}, {kFieldName, 84, DT_LEFT}, {kFieldLast, 72}, {kFieldChange, 66},
-    {kFieldChangePercent, 70}, {kFieldHigh, 74},          {kFieldLow, 74},  {kFieldVolume, 74},
-    {kFieldAmount, 74},        {kFieldTurnover, 62},
+    {kFieldChangePercent, 70}, {kFieldOpen, 72},          {kFieldHigh, 72}, {kFieldLow, 72},
+    {kFieldVolume, 80},        {kFieldTurnover, 62},
 };
 
 constexpr auto kFields = [] {

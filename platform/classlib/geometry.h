@@ -30,7 +30,9 @@ struct CRect : RECT {
         return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
     }
 
-    constexpr CRect Deflated(LONG l, LONG t, LONG r, LONG b) const { return {left + l, top + t, right - r, bottom - b}; }
+    constexpr CRect Deflated(LONG l, LONG t, LONG r, LONG b) const {
+        return {left + l, top + t, right - r, bottom - b};
+    }
     constexpr CRect Deflated(LONG x, LONG y) const { return Deflated(x, y, x, y); }
     constexpr CRect Shifted(LONG x, LONG y) const { return {left + x, top + y, right + x, bottom + y}; }
 

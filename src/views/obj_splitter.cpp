@@ -57,7 +57,9 @@ void CObjSplitter::ForEachPane(Visit visit) {
 
 std::vector<CYKSplitter::Pane> CObjSplitter::MeasurePanes() {
     std::vector<Pane> panes;
-    ForEachPane([&](const BoundObject& entry, const CRect& rect) { panes.push_back({rect, entry.side, entry.minimum}); });
+    ForEachPane([&](const BoundObject& entry, const CRect& rect) {
+        panes.push_back({rect, entry.side, entry.minimum});
+    });
     return panes;
 }
 

@@ -15,10 +15,10 @@ constexpr wchar_t kWindowClass[] = L"ToolTipX";
 constexpr DWORD kFontId = 2001;
 constexpr UINT_PTR kAutoHideTimer = 1;
 
-constexpr int kPadding = 8;    // Added to the size of any text.
-constexpr int kRim = 4;        // Added to the size of the window.
-constexpr int kTextInset = 6;  // From the window's edge to the text.
-constexpr int kLinkInset = 2;  // From the window's corner to the link.
+constexpr int kPadding = 8;   // Added to the size of any text.
+constexpr int kRim = 4;       // Added to the size of the window.
+constexpr int kTextInset = 6; // From the window's edge to the text.
+constexpr int kLinkInset = 2; // From the window's corner to the link.
 constexpr UINT kTextFormat = DT_VCENTER | DT_WORDBREAK;
 constexpr COLORREF kLinkColor = RGB(84, 84, 252);
 

@@ -2,6 +2,7 @@
 #include <plinth/views/list_info_dlg.h>
 
 #include "frame/settings.h"
+#include "helpers/macro_scanner.h"
 
 #include <util/code_page.h>
 #include <util/file.h>
@@ -32,18 +33,10 @@ void CYKBaseListInfoDlg::StrToHTML(CString& text) {
 }
 
 void CYKBaseListInfoDlg::MacroExtend(const CString& text, const CMap& macros, CString& out) {
-    std::wstring expanded;
-    std::wstring_view rest = text.Str();
-    while (const auto opening = util::SplitOnce(rest, L"[M:")) {
-        const auto closing = util::SplitOnce(opening->after, L"]");
-        if (!closing)
-            break;
-        CString value = L"[M:" + std::wstring(closing->before) + L"]";
-        macros.Lookup(closing->before, value);
-        expanded.append(opening->before).append(value.Str());
-        rest = closing->after;
-    }
-    out = std::move(expanded.append(rest));
+    out = plinth::ExpandMacros(text.Str(), [&macros](const std::wstring& name) {
+        CString value;
+        return macros.Lookup(name, value) ? std::optional(value.Str()) : std::nullopt;
+    });
 }
 
 int CYKBaseListInfoDlg::ReplaceBody(const CString& body, const CMap& macros) {

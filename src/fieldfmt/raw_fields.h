@@ -5,6 +5,7 @@
 #include <plinth/fieldfmt/field_records.h>
 #include <plinth/helpers/commodity_key.h>
 
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -29,9 +30,15 @@ int CheckColumns(const Key* keys, WORD nKeys, const void* records, WORD nFields)
 
 // Makes the record a fresh request, with nothing left of what it held.
 inline void ResetRecord(tagFieldRawValue& record, WORD id, BYTE request = 0) {
-    // Copying a blank is several times faster than the string instruction that clears a record this long.
-    static constexpr tagFieldRawValue kBlank{};
-    record = kBlank;
+    // In pieces, because the string instruction that would clear it whole is slow to start.
+    constexpr size_t kPiece = 64;
+    static_assert(sizeof(record.text) == 3 * kPiece);
+    auto* bytes = reinterpret_cast<BYTE*>(record.text);
+    std::memset(bytes, 0, kPiece);
+    std::memset(bytes + kPiece, 0, kPiece);
+    std::memset(bytes + 2 * kPiece, 0, kPiece);
+    record.direction = 0;
+    record.isText = 0;
     record.id = id;
     record.hasValue = request;
 }

@@ -49,6 +49,12 @@ BENCHMARK(HistoryReplies) {
     const auto few = Calling(process, L"G_Dyn_StockHisData", L"SH,600009\r\n0\r\n0\r\n0");
     bench::Compare("G_Dyn_StockHisData, 100,000 bars / 10,000", many, few, 13);
     bench::Compare("G_Dyn_StockHisData, 100,000 bars / _snwprintf", many, {[&] { PrintWithRuntime(bars); }}, 0.5);
+
+    // The lines above include the system's cost of fresh memory, some 50 MB of it. Here the heap reuses its blocks.
+    const auto& year = Lengthen(sample, L"SH600019", host::History::kSampleBarCount);
+    bench::Compare("G_Dyn_StockHisData, 250 bars / _snwprintf",
+                   Calling(process, L"G_Dyn_StockHisData", L"SH,600019\r\n0\r\n0\r\n0"),
+                   {[&] { PrintWithRuntime(year); }}, std::nullopt);
 }
 
 BENCHMARK(QuoteReplies) {

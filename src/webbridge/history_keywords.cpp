@@ -108,10 +108,11 @@ std::wstring BarRows(std::span<const std::wstring_view> lines, std::span<const C
     if (!key)
         return {};
     const DayRange range(lines);
-    std::wstring text;
-    for (const Bar& bar : FetchBars(*key, LOBYTE(YK_wtol(lines[kOption])))) {
-        if (!range.Contains(bar.date))
-            continue;
+    auto bars = FetchBars(*key, LOBYTE(YK_wtol(lines[kOption])));
+    std::erase_if(bars, [&](const Bar& bar) { return !range.Contains(bar.date); });
+
+    std::wstring text = TableText(bars.size(), columns.size());
+    for (const Bar& bar : bars) {
         for (const Column& column : columns) {
             if (&column != columns.data())
                 text += L'|';

@@ -57,6 +57,13 @@ std::optional<std::vector<WORD>> ParseFieldList(std::wstring_view line) {
     return fields;
 }
 
+std::wstring TableText(size_t rows, size_t columns) {
+    constexpr size_t kUsualCellLength = 8;
+    std::wstring text;
+    text.reserve(rows * columns * kUsualCellLength);
+    return text;
+}
+
 bool FormatFields(const tagYCommodityReference& key, std::span<tagFieldShowValue> records) {
     const auto* formatter = CachedTable(CFunctionObjEx::m_pICalc);
     return formatter &&

@@ -42,6 +42,9 @@ std::wstring JoinItems(std::span<const tagReqDataRec> stocks);
 // Field IDs separated by "|". Nothing when one is empty, or there are too many for one reply.
 std::optional<std::vector<WORD>> ParseFieldList(std::wstring_view line);
 
+// An empty text with room for a usual table of that size. Growing a long reply costs more than formatting it.
+std::wstring TableText(size_t rows, size_t columns);
+
 // Fills records that hold field IDs. False when the formatter fails or is missing.
 bool FormatFields(const tagYCommodityReference& key, std::span<tagFieldShowValue> records);
 // The display texts of the fields, joined by "|". Nothing when they cannot be formatted.

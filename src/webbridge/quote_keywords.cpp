@@ -94,7 +94,7 @@ void CWebProcess::OnGetStkData(UINT, NMHDR* header, long* handled) {
         return;
 
     // The line end goes by the place in the request, so it stays when the last stock is left out. Pages expect that.
-    std::wstring reply;
+    std::wstring reply = TableText(items.size(), fields->size());
     for (const std::wstring& item : items) {
         const auto key = FindStock(item);
         if (const auto row = key ? FieldRow(*key, *fields) : std::nullopt)

@@ -8,6 +8,7 @@
 #include "host/terminal/text_board.h"
 
 #include <classlib/message_loop.h>
+#include <util/log.h>
 
 #include <cstdlib>
 
@@ -20,9 +21,25 @@ int Fail(const std::wstring& reason) {
     return EXIT_FAILURE;
 }
 
+// Takes the library's diagnostic log, which is dropped while no host does.
+class LogFile {
+public:
+    explicit LogFile(std::wstring path) : m_path(std::move(path)) { util::SetLogSink(util::FileLogSink(m_path)); }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+    ~LogFile() {
+        util::SetLogSink({});
+        YkCloseLogW(m_path);
+    }
+
+private:
+    std::wstring m_path;
+};
+
 // Until the user closes the window or, given a file, until its picture is saved there.
 int RunWindow(const wchar_t* pictureFile) {
     const host::TempFolder folder;
+    const LogFile log(folder.Path() + L"terminal.log");
     host::SampleHost sample({.folder = folder.Path()});
     host::PrintTextBoard(sample);
     host::TerminalWindow window(sample);

@@ -9,6 +9,9 @@
 
 enum LogLevel : int { LOGLEVEL_DEBUG = 0, LOGLEVEL_INFO = 1, LOGLEVEL_WARNING = 2, LOGLEVEL_ERROR = 3 };
 
+// A category is the ID of the module or class that a line is about, or this.
+inline constexpr DWORD LOGCATEGORY_GENERAL = 0;
+
 // Writes one line to the diagnostic log, formatted as by util::Format.
 UTIL_API void YkWriteLogW(int level, DWORD category, const wchar_t* format, ...);
 

@@ -106,8 +106,10 @@ void CFunctionObjEx::ReInitConf() {
 void CFunctionObjEx::OnShow() {
     if (!m_changePending)
         return;
+    const auto alive = WatchLifetime();
     ReInitConf();
-    m_changePending = FALSE;
+    if (alive)
+        m_changePending = FALSE;
 }
 
 bool CFunctionObjEx::IsFuncObj(CFunctionObj* object) {

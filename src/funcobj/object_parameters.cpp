@@ -3,6 +3,8 @@
 #include "funcobj/object_tree.h"
 #include "funcobj/param_records.h"
 
+#include <plinth/helpers/smart_keyboard.h>
+
 using namespace plinth;
 
 namespace {
@@ -10,17 +12,6 @@ namespace {
 // The room that each child is given for its smart-keyboard list.
 constexpr long kItemsPerChild = 32;
 constexpr long kEntriesPerChild = 100;
-
-// Appends as many of `added` as fit. Answers whether there is room left.
-template <class Item>
-bool AppendWithinRoom(Item* items, long& count, long room, const std::vector<Item>& added, long addedCount) {
-    for (const Item& item : std::span(added).first(ClampCount(addedCount, added.size()))) {
-        if (count >= room)
-            break;
-        items[count++] = item;
-    }
-    return count < room;
-}
 
 } // namespace
 
@@ -154,10 +145,12 @@ void CFunctionObjEx::ApplyChange(WPARAM flags, LPARAM data) {
         m_changePending = TRUE;
         return;
     }
+    const auto alive = WatchLifetime();
     ReInitConf();
-    if (flags & CFGCHANGE_COLORS)
+    if (alive && (flags & CFGCHANGE_COLORS))
         RefreshView(true);
-    m_changePending = FALSE;
+    if (alive)
+        m_changePending = FALSE;
 }
 
 void CFunctionObjEx::CollectWantedMarkets(tagWantedMarketsParam& wanted) {
@@ -204,12 +197,13 @@ void CFunctionObjEx::CollectSmartKBItems(tagSmartKBItemList& list) {
                                .nEntries = kEntriesPerChild,
                                .entries = entries.data()};
         child.GetParam(IDOBJP_SMARTKBLIST, &own);
-        const bool roomForItems = AppendWithinRoom(list.items, list.nItems, list.nMaxItems, items, own.nItems);
-        if (own.nEntries == SMARTKB_NO_ENTRIES) {
-            list.nEntries = SMARTKB_NO_ENTRIES;
-            return false;
-        }
-        const bool roomForEntries = AppendWithinRoom(list.entries, list.nEntries, entryRoom, entries, own.nEntries);
-        return roomForItems && (roomForEntries || own.nEntries <= 0);
+        // The child's counts and pointers are not trusted.
+        tagSmartKBItemList offered{.nItems = std::min(own.nItems, kItemsPerChild),
+                                   .items = items.data(),
+                                   .nEntries = std::min(own.nEntries, kEntriesPerChild),
+                                   .entries = entries.data()};
+        MergeSmartKBSupport(&list, offered, list.nMaxItems, entryRoom);
+        const bool filledEntries = offered.nEntries > 0 && list.nEntries >= entryRoom;
+        return list.nItems < list.nMaxItems && list.nEntries != SMARTKB_NO_ENTRIES && !filledEntries;
     });
 }

@@ -114,7 +114,7 @@ std::optional<CBenchmark::Reading> CBenchmark::Apply(Action action, const std::w
 void CBenchmark::Write(std::wstring line) const {
     line.resize(util::Cut(line, kLongestLine).size());
     if (m_flags & BENCHMARK_TO_LOG)
-        YkWriteLogW(LOGLEVEL_INFO, 0, L"%s", line.c_str());
+        YkWriteLogW(LOGLEVEL_INFO, LOGCATEGORY_GENERAL, L"%s", line.c_str());
     if (m_flags & BENCHMARK_LINE_END)
         line += kLineEnd;
     if (m_flags & BENCHMARK_TO_DEBUGGER)

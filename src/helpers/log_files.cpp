@@ -14,6 +14,12 @@ std::wstring UserLogPath(const _IConfigFuncs* config, std::wstring_view name) {
     return folder.empty() ? folder : util::JoinPath(folder, name);
 }
 
+const std::wstring& OperationLogPath(const _IConfigFuncs* config, std::wstring& kept) {
+    if (kept.empty())
+        kept = UserLogPath(config, kOperationLogName);
+    return kept;
+}
+
 std::wstring MailLogName(tagYkDateTime now) {
     constexpr unsigned kFirstHourOfNextDay = 19;
     const tagYkDateTime day = now.hour < kFirstHourOfNextDay ? now : lon_nextday(now);

@@ -85,10 +85,8 @@ void CheckInUserOpLog() {
         const auto* config = HostTable<_IConfigFuncs>();
         if (!config)
             return;
-        static std::wstring path;
-        if (path.empty())
-            path = UserLogPath(config, kOperationLogName);
-        Upload(HostTable<_IDataInterface>(), path, kOperationLogName, "OPLOG");
+        static std::wstring keptPath;
+        Upload(HostTable<_IDataInterface>(), OperationLogPath(config, keptPath), kOperationLogName, "OPLOG");
     });
 }
 

@@ -5,6 +5,9 @@
 
 namespace plinth {
 
+inline constexpr BYTE kBothExchangesMarket = 14;
+inline constexpr BYTE kBlockIndexMarket = 20;
+
 enum MarketFeature : unsigned {
     kCallAuction = 1,
     kRegistrable = 2, // For the LarkEye models.

@@ -58,7 +58,10 @@ void WriteOPLog(const wchar_t* code, const wchar_t* text) {
         const long mode = ReadSettingInt(config, L"SomeCfg", L"UserOPLog", CFGTYPE_GLOBAL, kLogOff);
         if (mode == kLogOff)
             return;
-        static const std::wstring path = UserLogPath(config, kOperationLogName);
+        static std::wstring keptPath;
+        const std::wstring& path = OperationLogPath(config, keptPath);
+        if (path.empty())
+            return;
         const std::string line = LineOf(util::ViewOf(code), util::ViewOf(text));
         if (mode == kLogAndWatchSize)
             AppendWatchingSize(path, line);

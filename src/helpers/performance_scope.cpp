@@ -7,22 +7,24 @@
 CPerformanceScope::CPerformanceScope(const wchar_t* name, bool enabled)
     : m_name(name ? name : L"Unknown"), m_enabled(enabled) {
     if (m_enabled)
-        YkWriteLogW(LOGLEVEL_DEBUG, 0, L"[Performance] Enter > %s", m_name.c_str());
+        YkWriteLogW(LOGLEVEL_DEBUG, LOGCATEGORY_GENERAL, L"[Performance] Enter > %s", m_name.c_str());
 }
 
 CPerformanceScope::~CPerformanceScope() {
     Total();
     if (m_enabled)
-        YkWriteLogW(LOGLEVEL_DEBUG, 0, L"[Performance] Leave < %s = %lu(us)", m_name.c_str(), LastLapInMicroseconds());
+        YkWriteLogW(LOGLEVEL_DEBUG, LOGCATEGORY_GENERAL, L"[Performance] Leave < %s = %lu(us)", m_name.c_str(),
+                    LastLapInMicroseconds());
 }
 
 void CPerformanceScope::CheckPoint(const wchar_t* label) {
     Lap();
     const unsigned long lap = LastLapInMicroseconds();
     if (label)
-        YkWriteLogW(LOGLEVEL_DEBUG, 0, L"[Performance] %s : %s = %lu(us)", m_name.c_str(), label, lap);
+        YkWriteLogW(LOGLEVEL_DEBUG, LOGCATEGORY_GENERAL, L"[Performance] %s : %s = %lu(us)", m_name.c_str(), label,
+                    lap);
     else
-        YkWriteLogW(LOGLEVEL_DEBUG, 0, L"[Performance] %s = %lu(us)", m_name.c_str(), lap);
+        YkWriteLogW(LOGLEVEL_DEBUG, LOGCATEGORY_GENERAL, L"[Performance] %s = %lu(us)", m_name.c_str(), lap);
 }
 
 void CPerformanceScope::Restart() {

@@ -39,8 +39,8 @@ int SetProxy(BYTE mode, const _tagProxyInfo& info) {
     } else {
         answer = SetWinetProxy(proxy.c_str(), nullptr, nullptr, nullptr);
     }
-    YkWriteLogW(LOGLEVEL_ERROR, 0, L"设置IE代理 Proxy:%s UserName:%s TestUrl:%s bOK:%d", C2T(proxy).c_str(),
-                C2T(userName).c_str(), testUrl.c_str(), answer);
+    YkWriteLogW(LOGLEVEL_ERROR, LOGCATEGORY_GENERAL, L"设置IE代理 Proxy:%s UserName:%s TestUrl:%s bOK:%d",
+                C2T(proxy).c_str(), C2T(userName).c_str(), testUrl.c_str(), answer);
     return answer;
 }
 

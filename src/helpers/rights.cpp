@@ -18,9 +18,6 @@ constexpr short kShanghaiLevel2 = 5;
 constexpr short kShenzhenLevel2 = 9;
 constexpr short kMostRightsOfMarket = 3;
 
-// Free when any market will do. When all are wanted, the host decides on it, from an empty list of rights.
-constexpr BYTE kMostlyFreeMarket = 20;
-
 struct MarketRights {
     BYTE firstMarket;
     BYTE lastMarket;
@@ -30,7 +27,7 @@ constexpr MarketRights kMarketRights[] = {
     {MARKET_SHANGHAI, MARKET_SHANGHAI, {kShanghaiLevel2}},
     {MARKET_SHENZHEN, MARKET_SHENZHEN, {kShenzhenLevel2}},
     {MARKET_HONGKONG, MARKET_HONGKONG, {1, 2, 205}},
-    {14, 14, {kShanghaiLevel2, kShenzhenLevel2}},
+    {kBothExchangesMarket, kBothExchangesMarket, {kShanghaiLevel2, kShenzhenLevel2}},
     {17, 17, {210}},
     {18, 18, {209}},
     {32, 32, {18, 19, 207}},
@@ -95,7 +92,8 @@ bool CheckRightsForExch(unsigned char* markets, short count, char mode) {
     const auto listed = CallerArray(markets, count);
     if (mode != RIGHTSMODE_ANY)
         return std::ranges::all_of(listed, MaySee);
-    return std::ranges::any_of(listed, [](BYTE market) { return market == kMostlyFreeMarket || MaySee(market); });
+    // Block indexes are free only here. When all markets are wanted, the host decides, from an empty list of rights.
+    return std::ranges::any_of(listed, [](BYTE market) { return market == kBlockIndexMarket || MaySee(market); });
 }
 
 bool CheckRightsForExch(unsigned char market) {

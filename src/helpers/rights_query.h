@@ -1,8 +1,9 @@
 // The question that every rights check puts to the host's account object, and the LarkEye levels.
 #pragma once
 
+#include "helpers/market_traits.h"
+
 #include <plinth/funcobj/function_obj.h>
-#include <plinth/helpers/commodity_key.h>
 #include <plinth/host/account.h>
 
 namespace plinth {
@@ -17,8 +18,7 @@ inline bool AskForRights(CFunctionObj* account, DWORD parameter, short* ids, sho
 
 // Whether everybody may see the market.
 constexpr bool IsFreeMarket(BYTE market) {
-    constexpr BYTE kBothExchanges = 14;
-    return market == MARKET_SHANGHAI || market == MARKET_SHENZHEN || market == kBothExchanges;
+    return market == MARKET_SHANGHAI || market == MARKET_SHENZHEN || market == kBothExchangesMarket;
 }
 
 inline constexpr short kTopLarkEyeLevel = 3;

@@ -1,6 +1,7 @@
 // Keywords of the smart keyboard: searching for commodities, and registering a provider.
 #include "frame/host_services.h"
 #include "helpers/commodity_text.h"
+#include "helpers/market_traits.h"
 #include "webbridge/page_call.h"
 
 #include <plinth/helpers.h>
@@ -19,8 +20,6 @@ constexpr long kDefaultMaximum = 10;
 constexpr long kHugeMaximum = INT_MAX / sizeof(tagSmartKBFound);
 // More than any market lists; it keeps a generous page from taking gigabytes.
 constexpr long kMostItems = 50'000;
-
-constexpr BYTE kBlockIndexMarket = 20;
 
 // The numbers by which pages know the markets.
 int MarketFlag(BYTE market) {

@@ -44,7 +44,9 @@ TEST_F(ObjectTree, ACopyTakesNoPlaceInTheTree) {
 TEST_F(ObjectTree, NoOrderOfOperationsLeavesAPointerToADeadObject) {
     std::mt19937 random(1);
     std::array<std::unique_ptr<Probe>, 8> objects;
-    const auto any = [&]() -> auto& { return objects[random() % objects.size()]; };
+    const auto any = [&]() -> auto& {
+        return objects[random() % objects.size()];
+    };
     const auto lives = [&](CFunctionObj* object) {
         return std::ranges::any_of(objects, [&](const auto& each) { return each.get() == object; });
     };
@@ -84,6 +86,18 @@ TEST_F(ObjectTree, ABroadcastSurvivesAChildThatDeletesItsSiblingsAndItsParent) {
         };
     }
     parent->YkWindowProc(MSG_REFRESHDATA, 0, 0);
+    EXPECT_EQ(reached, 1);
+}
+
+TEST_F(ObjectTree, AnObjectThatDiesOfAChangeIsNotRefreshed) {
+    // Its storage stays, so that a later call would be seen rather than crash by chance.
+    std::optional<Probe> object(std::in_place);
+    int reached = 0;
+    object->onNote = [&] {
+        if (++reached == 1)
+            object.emplace().onNote = [&reached] { ++reached; };
+    };
+    object->YkWindowProc(MSG_CFGCHANGED, CFGCHANGE_COLORS, 0);
     EXPECT_EQ(reached, 1);
 }
 

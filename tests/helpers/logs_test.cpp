@@ -73,6 +73,15 @@ TEST_F(LogsTest, OperationsAreLoggedWhenSwitchedOnAndCutBetweenCharacters) {
     }
 }
 
+TEST_F(LogsTest, AnOperationBeforeTheUserIsKnownDoesNotEndTheLogging) {
+    SetMode(L"1");
+    Set(L"PATH", L"UsrCfg", L"", CFGTYPE_TMPMEM);
+    WriteOPLog(L"01", L"nobody");
+    Set(L"PATH", L"UsrCfg", sample.UserFolder().c_str(), CFGTYPE_TMPMEM);
+    WriteOPLog(L"02", L"somebody");
+    EXPECT_TRUE(test::ReadBytes(path).ends_with("]02somebody\n"));
+}
+
 TEST_F(LogsTest, AWatchedLogIsClosedAtItsLimit) {
     constexpr size_t kLineLength = sizeof "[1234567890]00";
     SetMode(L"2");

@@ -26,6 +26,15 @@ start_xvfb() {
     done
 }
 
+# Wine's desktop process ends soon after its last user, and the program that starts it next lends it its own output,
+# which CTest then waits to see closed. So it is started here, and an idle shell keeps it in use.
+keep_desktop() {
+    [[ -p $wine_state/idle ]] || mkfifo "$wine_state/idle"
+    run_wine cmd <>"$wine_state/idle" >/dev/null 2>&1 8>&- 9>&- &
+    disown
+    detached run_wine rundll32 || true
+}
+
 stop_servers() {
     detached "$wine_server" -k || true
     detached "$wine_server" -w || true
@@ -75,6 +84,7 @@ start_wine() {
     if $first; then
         detached "$wine_server" -p
         detached run_wine wineboot
+        keep_desktop
     fi
     flock -u 8
 }

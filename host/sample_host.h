@@ -14,6 +14,8 @@
 #include <vector>
 
 // Offers a slot: HOST_OFFER(host, _IDataInterface, IsHoliday, [this](auto* date, auto* key) { ... });
+// The table and slot name a member, which parentheses would break.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define HOST_OFFER(host, Table, slot, ...) (host).Offer<&Table::slot>(#slot, __VA_ARGS__)
 
 namespace host {

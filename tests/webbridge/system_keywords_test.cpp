@@ -85,7 +85,8 @@ TEST_F(SystemKeywords, LogLinesPlugInCommandsAndProvidersReachTheHost) {
     EXPECT_EQ(Call(L"S_SYS_WRITELOG", L"100%s%n"), L"0");
     EXPECT_EQ(log.Lines(), (std::vector<util::LogLine>{{3, 0x1010202, L"100%s%n"}}));
 
-    for (const wchar_t* text : {L"p\r\n Cmd = run\r\nparam = a=b ", L"p\ncmd=stop", L"p\nparam=x\nother", L"q\ncmd=a\ncmd=b"})
+    for (const wchar_t* text :
+         {L"p\r\n Cmd = run\r\nparam = a=b ", L"p\ncmd=stop", L"p\nparam=x\nother", L"q\ncmd=a\ncmd=b"})
         EXPECT_EQ(Call(L"S_SYS_PLUGIN", text), L"0");
     EXPECT_EQ(core.pluginCommands,
               (std::vector<host::Core::PluginCommand>{{L"p", L"RUN", L"/webparam:a=b"}, {L"q", L"B", L""}}));
@@ -100,7 +101,8 @@ TEST_F(SystemKeywords, AnHtmlTextArrivesOnceAndMayBeAskedForAgainFromItsCallBack
     const std::wstring number = Call(L"C_SYS_GETHTML", L"", L"onHtml", L"a");
     Pump();
     feed.ReplyNow(_PrepairDataInfo{REPLYTYPE_HTML_TEXT, static_cast<WORD>(std::stoi(number))});
-    EXPECT_EQ(TakeCalls(L"onHtml"), (PageCalls{{number, L"<p>a</p>"}, {std::to_wstring(std::stoi(number) + 1), L"<p>b</p>"}}));
+    EXPECT_EQ(TakeCalls(L"onHtml"),
+              (PageCalls{{number, L"<p>a</p>"}, {std::to_wstring(std::stoi(number) + 1), L"<p>b</p>"}}));
 
     feed.FailCommand(MAILCMD_GETHTML);
     EXPECT_EQ(Call(L"C_SYS_GETHTML", L"", L"onHtml", L"c"), L"");

@@ -3,10 +3,10 @@
 
 #include <plinth/host/mail_objects.h>
 
-inline constexpr BYTE ATTACHTYPE_STOCKS = 1;     // data: commodity keys
-inline constexpr BYTE ATTACHTYPE_POOL = 2;       // data: commodity keys; the description names their block
-inline constexpr BYTE ATTACHTYPE_DRAWLINES = 3;  // data: tagDrawLineAttach, then one tagDrawLineEntry for each line
-inline constexpr BYTE ATTACHTYPE_FORMULA = 4;    // data: the host's
+inline constexpr BYTE ATTACHTYPE_STOCKS = 1;       // data: commodity keys
+inline constexpr BYTE ATTACHTYPE_POOL = 2;         // data: commodity keys; the description names their block
+inline constexpr BYTE ATTACHTYPE_DRAWLINES = 3;    // data: tagDrawLineAttach, then one tagDrawLineEntry for each line
+inline constexpr BYTE ATTACHTYPE_FORMULA = 4;      // data: the host's
 inline constexpr BYTE ATTACHTYPE_FIRST_PAGE = 101; // From here on the meaning is the page's.
 
 #pragma pack(push, 1)

@@ -211,8 +211,8 @@ protected:
     long ApplyDrawLines(const char* data, long length);
     // Saves the stocks into the user block of that name, which `block` then describes. OBJR_NOTDONE when the user
     // declines. The commodities must outlast the dialogs that it may show.
-    long ApplyCommPool(const wchar_t* name, const tagYCommodityReference* commodities, long count,
-                       tagYBlockInfo& block, bool overwrite, bool confirm);
+    long ApplyCommPool(const wchar_t* name, const tagYCommodityReference* commodities, long count, tagYBlockInfo& block,
+                       bool overwrite, bool confirm);
 
     // A timer of the host's. It belongs to the object that booked it, so copies do not take it along.
     struct Timer {

@@ -117,7 +117,8 @@ void CWebProcess::OnMailSave(UINT, NMHDR* header, long* handled) {
 long CWebProcess::GetMailSize(wchar_t* pageDocument) {
     CMarkupSTL reader(util::ViewOf(pageDocument));
     auto mail = ReadPageMail(reader);
-    return mail ? static_cast<long>(ReducedDocument(*mail, EncodeAttachments(*this, *mail).payloads).size()) : OBJR_ERROR;
+    return mail ? static_cast<long>(ReducedDocument(*mail, EncodeAttachments(*this, *mail).payloads).size())
+                : OBJR_ERROR;
 }
 
 void CWebProcess::OnMailSend(UINT, NMHDR* header, long* handled) {

@@ -25,7 +25,8 @@ constexpr long kMostStateEntries = 2000;
 
 // By the packed words themselves: datecmp's difference wraps, and a sort needs an order that holds for any date.
 void SortByTime(Mails& mails) {
-    std::ranges::sort(mails, {}, [](const tagMail& mail) { return std::pair(std::bit_cast<DWORD>(mail.timestamp), mail.seq); });
+    std::ranges::sort(mails, {},
+                      [](const tagMail& mail) { return std::pair(std::bit_cast<DWORD>(mail.timestamp), mail.seq); });
 }
 
 // Without a name, all mails. Nothing when the service fails.

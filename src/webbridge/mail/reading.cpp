@@ -59,8 +59,8 @@ std::wstring AttachmentList(CWebProcess& process) {
     return list.Str();
 }
 
-std::wstring MailElement(const tagMail& header, std::wstring_view children,
-                         std::optional<std::wstring> serverSeq = {}, std::optional<std::wstring> sourceSeq = {}) {
+std::wstring MailElement(const tagMail& header, std::wstring_view children, std::optional<std::wstring> serverSeq = {},
+                         std::optional<std::wstring> sourceSeq = {}) {
     return Container(L"mail", children,
                      {{L"seq", std::to_wstring(header.seq)},
                       {L"srvseq", std::move(serverSeq)},
@@ -78,7 +78,8 @@ std::wstring MailDataElement(const tagOpenMail& mail, const std::wstring& attach
     const tagOpenMailTexts& texts = mail.texts;
     const std::wstring type = std::to_wstring(texts.infoType);
     std::wstring children = Addresses(texts) + Element(L"title", texts.title, {{L"style", texts.titleStyle}});
-    children += Element(L"type", texts.infoText, {{L"no", type}, {L"subno", texts.subno}, {L"prodtype", texts.protype}});
+    children +=
+        Element(L"type", texts.infoText, {{L"no", type}, {L"subno", texts.subno}, {L"prodtype", texts.protype}});
     if (!texts.larkCode.empty() || IsLarkType(type))
         children += Element(L"larkcode", texts.larkCode);
     if (!texts.productTypeText.empty()) {
@@ -125,7 +126,8 @@ bool CWebProcess::ParseOneMailData(tagMail* header, CMarkupSTL& reader) {
         ReadContent(reader, m_mail.texts);
         for (reader.ResetMainPos(); reader.FindElem(L"attach");) {
             std::wstring payload = reader.GetData();
-            AddAttachData(payload, YK_wtol(reader.GetAttrib(L"compress")), YK_wtol(reader.GetAttrib(L"compresssrclen")));
+            AddAttachData(payload, YK_wtol(reader.GetAttrib(L"compress")),
+                          YK_wtol(reader.GetAttrib(L"compresssrclen")));
         }
         reader.OutOfElem();
     }

@@ -43,7 +43,8 @@ std::wstring AttachElements(const std::vector<Payload>& attachments) {
 
 std::wstring InfoElement(const PageMail& mail, DWORD seq) {
     const tagOpenMailTexts& texts = mail.texts;
-    const std::wstring productType = texts.productTypeNumber + L";" + texts.productTypeTaskId + L";" + texts.productTypeText;
+    const std::wstring productType =
+        texts.productTypeNumber + L";" + texts.productTypeTaskId + L";" + texts.productTypeText;
     return Element(L"info", texts.infoText,
                    {{L"seq", std::to_wstring(static_cast<long>(seq))},
                     {L"subno", OnlyIf(!texts.subno.empty(), texts.subno)},
@@ -91,11 +92,10 @@ std::optional<PageMail> ReadPageMail(CMarkupSTL& reader) {
 
 std::wstring StoredDocument(const PageMail& mail, DWORD seq, const std::vector<Payload>& attachments) {
     const tagOpenMailTexts& texts = mail.texts;
-    return Envelope(texts.from, Element(L"to", texts.to, {{L"name", texts.toName}}) + Element(L"extra", mail.extra),
-                    Element(L"fromname", texts.fromName) +
-                        PayloadElement(L"title", Encoded(texts.title), texts.titleStyle) +
-                        PayloadElement(L"text", Encoded(texts.content)) + InfoElement(mail, seq) +
-                        AttachElements(attachments));
+    return Envelope(
+        texts.from, Element(L"to", texts.to, {{L"name", texts.toName}}) + Element(L"extra", mail.extra),
+        Element(L"fromname", texts.fromName) + PayloadElement(L"title", Encoded(texts.title), texts.titleStyle) +
+            PayloadElement(L"text", Encoded(texts.content)) + InfoElement(mail, seq) + AttachElements(attachments));
 }
 
 std::wstring ReducedDocument(const PageMail& mail, const std::vector<Payload>& attachments) {
@@ -107,10 +107,10 @@ std::wstring ReducedDocument(const PageMail& mail, const std::vector<Payload>& a
 }
 
 std::wstring ReceiptDocument(std::wstring_view from, std::wstring_view to, DWORD seq, std::wstring_view subject) {
-    return Envelope(from, Element(L"to", to),
-                    Element(L"title", {}, {{L"compress", L"0"}}) + Element(L"text", {}, {{L"compress", L"0"}}) +
-                        Element(L"info", subject,
-                                {{L"seq", std::to_wstring(static_cast<long>(seq))}, {L"type", kReceiptType}}));
+    return Envelope(
+        from, Element(L"to", to),
+        Element(L"title", {}, {{L"compress", L"0"}}) + Element(L"text", {}, {{L"compress", L"0"}}) +
+            Element(L"info", subject, {{L"seq", std::to_wstring(static_cast<long>(seq))}, {L"type", kReceiptType}}));
 }
 
 } // namespace plinth

@@ -61,7 +61,10 @@ void CWebProcess::OnMailOpenLarkWnd(UINT, NMHDR* header, long* handled) {
     if (!key)
         return;
 
-    tagTempRightParam product{.mailSeq = seq, .serverSeq = numbers.serverSeq, .productId = static_cast<DWORD>(YK_wtol(fields[2])), .key = *key};
+    tagTempRightParam product{.mailSeq = seq,
+                              .serverSeq = numbers.serverSeq,
+                              .productId = static_cast<DWORD>(YK_wtol(fields[2])),
+                              .key = *key};
     util::CopyPadded(product.name, fields[3]);
     TellMailObject(IDOBJP_MAILLARKWND, &product);
 }

@@ -13,6 +13,10 @@ namespace {
 // "View::Grid" is the section "Grid" as one part of a page sees it.
 constexpr std::wstring_view kPrefixSeparator = L"::";
 
+// Without a user name there is no user folder. A folder that no path can name then keeps the user's side apart, so
+// that it neither reads nor saves files in whatever the current directory happens to be.
+constexpr wchar_t kNoUserFolder[] = L"<no user>\\";
+
 bool HasPrefix(std::wstring_view section) {
     return section.find(kPrefixSeparator) != std::wstring_view::npos;
 }
@@ -21,7 +25,9 @@ bool HasPrefix(std::wstring_view section) {
 
 std::wstring YConfigManagerImpl::GetConfigFile(std::wstring_view name, DWORD type, Side side) {
     const plinth::StoreRule& rule = RuleOf(type);
-    const std::wstring& sideFolder = side == kSystem ? m_systemFolder : m_userFolder;
+    std::wstring sideFolder = side == kSystem ? m_systemFolder : m_userFolder;
+    if (sideFolder.empty())
+        sideFolder = kNoUserFolder;
     switch (rule.location) {
     case Location::kPage:
         if (name.empty())

@@ -172,6 +172,27 @@ TEST_F(StoresTest, IntegerWriteClearsReadOnlyAndReportsAMissingFolder) {
     EXPECT_EQ(ini.GetLongInt(L"s", L"k", 0, L"missing\\page", CFGTYPE_PAGEEX), 2);
 }
 
+TEST_F(StoresTest, WithoutAUserTheUsersSideIsNoFileInTheCurrentDirectory) {
+    const std::wstring current = folder.Path(L"当前\\");
+    for (const wchar_t* file : {L"global_conf.ini", L"行情_wsconf.ini", L"_wsconf.ini"})
+        WriteIni(current + file, L"[s]\r\nk=current\r\n");
+    WriteIni(systemGlobal, L"[s]\r\nk=system\r\n");
+    ASSERT_TRUE(SetCurrentDirectoryW(current.c_str()));
+    ASSERT_EQ(Init(nullptr, true), 1);
+
+    for (const DWORD type : {CFGTYPE_GLOBAL, CFGTYPE_PAGE})
+        EXPECT_EQ(Text(L"s", L"k", type), L"system") << type;
+    EXPECT_EQ(Text(L"s", L"k", CFGTYPE_PAGEEX), kAbsent);
+    EXPECT_EQ(Text(L"s", L"k", CFGTYPE_PAGEEX, nullptr), kAbsent);
+    EXPECT_EQ(Section(L"s", CFGTYPE_GLOBAL), L"k=system|");
+
+    // Saving fails as for a missing folder, and the value lives in memory only.
+    EXPECT_EQ(ini.WriteLongInt(L"s", L"n", 5, nullptr, CFGTYPE_GLOBAL), 0);
+    EXPECT_EQ(ini.GetLongInt(L"s", L"n", 0, nullptr, CFGTYPE_GLOBAL), 5);
+    EXPECT_EQ(ReadIni(current + L"global_conf.ini"), L"[s]\r\nk=current\r\n");
+    EXPECT_EQ(ReadIni(systemGlobal), L"[s]\r\nk=system\r\n");
+}
+
 TEST_F(StoresTest, TextAndDefaultAreCutToTheBuffer) {
     Init();
     ini.WriteLongString(L"s", L"k", L"abcdef", nullptr, CFGTYPE_TMPMEM);

@@ -67,7 +67,11 @@ TEST_F(MailListTest, AFailingBoxDoesNotStopTheOthers) {
         query.count = 5;
         return query.box == std::wstring_view(L"a") ? OBJR_OK : OBJR_ERROR;
     });
-    EXPECT_EQ(Listed(L"broken;a|1"), L"1");
+    EXPECT_EQ(Listed(L"broken;a|2"), L"1");
+    EXPECT_EQ(Listed(L"a;broken"), L"1 0");
+    // In nothing, nothing is common.
+    EXPECT_EQ(Listed(L"broken;a|1"), L"");
+    EXPECT_EQ(Listed(L"a;broken|1"), L"");
     EXPECT_EQ(Listed(L"broken|2"), L"");
     feed.FailCommand(MAILCMD_LIST);
     EXPECT_EQ(Listed(L"a"), L"");

@@ -90,7 +90,11 @@ Mails ListBoxes(std::wstring_view names, long mode) {
     for (const std::wstring& name : splitStringExW(names, L";")) {
         if (name.size() > kBoxNameLength)
             return {};
-        if (auto box = ListBox(name))
+        auto box = ListBox(name);
+        // A box without mails has none in common with the others, whyever it has none.
+        if (!box && mode == kModeIntersection)
+            return {};
+        if (box)
             boxes.push_back(std::move(*box));
     }
     if (boxes.empty())

@@ -17,10 +17,14 @@ CFunctionObj* CFunctionObjEx::m_pAccount = nullptr;
 _ILoginCommFuns* CFunctionObjEx::m_pILoginComm = nullptr;
 std::set<CFunctionObj*> CFunctionObjEx::ms_FunctionObjExSet;
 
-CFunctionObjEx::CFunctionObjEx() : CFunctionObjEx(nullptr) {
+// The host sees the account asked for before the colours are read.
+CFunctionObjEx::CFunctionObjEx() {
+    ms_FunctionObjExSet.insert(this);
+    FetchServiceTables();
     if (const auto* factory = FactoryOf(m_pIMainMarket))
         factory->GetSharedObj(CLASSID_ACCOUNT, &m_pAccount, TRUE, 0);
     CachedTable(m_pILoginComm);
+    LoadColors(nullptr);
 }
 
 CFunctionObjEx::CFunctionObjEx(CFunctionObj* parent) {

@@ -2,6 +2,7 @@
 #include "support/host_fixture.h"
 
 #include "host/services/block_dialogs.h"
+#include "host/services/trading.h"
 
 namespace test {
 namespace {
@@ -44,6 +45,22 @@ TEST_F(ObjectServices, WithoutTheTablesEachServiceAnswersItsOwnCode) {
     EXPECT_FALSE(object.HasEmbedTrade());
     object.AddToDynWarn(key);
     EXPECT_TRUE(core.warnings.empty());
+}
+
+TEST_F(ObjectServices, EachObjectWithoutAParentAsksForTheSharedAccount) {
+    Probe root;
+    Probe child(&root);
+    Probe other;
+    EXPECT_EQ(sample.CallsTo("GetSharedObj"), 2u);
+    EXPECT_NE(CFunctionObjEx::m_pAccount, nullptr);
+}
+
+TEST_F(ObjectServices, TradingIsEmbeddedWhenTheTradeStatusSaysSo) {
+    auto& statuses = sample.Get<host::Trading>().statuses;
+    Probe object;
+    EXPECT_EQ(object.HasEmbedTrade(), 1);
+    statuses[0] = 0;
+    EXPECT_EQ(object.HasEmbedTrade(), 0);
 }
 
 TEST_F(ObjectServices, ATimerTicksUnderTheIdThatTheHostAssigns) {

@@ -192,6 +192,71 @@ TEST_F(ObjectTree, SmartKeyboardListsAreGatheredWithinTheCallersRoom) {
     EXPECT_EQ(gather(20, 20), std::pair(3L, SMARTKB_NO_ENTRIES));
 }
 
+TEST_F(ObjectTree, QueriesGoToTheParentWhoseAnswerIsNotPassedOn) {
+    // A host object that knows nothing of the tree and refuses everything.
+    class Refusing : public Probe {
+    public:
+        long GetParam(unsigned long id, void*) override {
+            asked.push_back(id);
+            return OBJR_FAILED;
+        }
+        std::vector<unsigned long> asked;
+    } parent;
+    Probe child(&parent);
+    parent.asked.clear();
+    long record = 0;
+    for (const DWORD id : {IDOBJP_ENVIRONMENT, IDOBJP_PARENTQUERY1, IDOBJP_PARENTQUERY2, IDOBJP_PARENTQUERY})
+        EXPECT_EQ(child.GetParam(id, &record), OBJR_OK) << id;
+    EXPECT_EQ(parent.asked, (std::vector<unsigned long>{256, 259, 263, 265}));
+    CFunctionObj* found = nullptr;
+    child.GetParam(IDOBJP_PARENT, &found);
+    EXPECT_EQ(found, &parent);
+}
+
+TEST_F(ObjectTree, ChildrenAreAskedToCollectOnlyWhileThereIsRoom) {
+    Probe parent;
+    std::list<Probe> children;
+    int asked = 0;
+    for (int count = 0; count < 3; ++count) {
+        children.emplace_back(&parent).onGetParam = [&](unsigned long id, void* value) {
+            ++asked;
+            ++static_cast<tagChildCollectParam*>(value)->count;
+            return id == IDOBJP_CHILDCOLLECT;
+        };
+    }
+    tagChildCollectParam collected{.capacity = 2};
+    EXPECT_EQ(parent.GetParam(IDOBJP_CHILDCOLLECT, &collected), OBJR_OK);
+    EXPECT_EQ(std::pair(asked, collected.count), std::pair(2, 2L));
+    EXPECT_EQ(parent.GetParam(IDOBJP_CHILDCOLLECT, nullptr), OBJR_OK);
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(ObjectTree, MessagesReachTheirHandlersAndOnlyBroadcastsReachTheChildren) {
+    Probe parent;
+    Probe child(&parent);
+    const wchar_t text[] = L"abc";
+    const struct {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        LRESULT result;
+        std::string parentSaw;
+        std::string childSaw;
+    } cases[] = {
+        {MSG_REFRESHDATA, 0, 0, 0, "data", "data"},
+        {MSG_CFGCHANGED, CFGCHANGE_MAILLIST, 0, 0, "reinit", "reinit"},
+        {MSG_UPDATECOMMAND, 0, 0, Probe::kUpdateAnswer, "update", ""},
+        {MSG_OBJTIMER, 9, 0, 0, "tick9", ""},
+        {MSG_NOTIFYPLUGIN, reinterpret_cast<WPARAM>(text), 5, 0, "plugin3,5", ""},
+        {WM_USER, 0, 0, 0, "", ""},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(parent.YkWindowProc(each.message, each.wParam, each.lParam), each.result) << each.message;
+        EXPECT_EQ(parent.Happened(), each.parentSaw) << each.message;
+        EXPECT_EQ(child.Happened(), each.childSaw) << each.message;
+    }
+}
+
 TEST_F(ObjectTree, ParametersAnswerTheirCodesAndIgnoreMissingRecords) {
     Probe object;
     tagWordParam tag{.value = 7, .highWord = 9};
@@ -199,6 +264,7 @@ TEST_F(ObjectTree, ParametersAnswerTheirCodesAndIgnoreMissingRecords) {
     combined.AddParam(IDOBJP_WORDTAG, &tag);
     combined.AddParam(IDOBJP_SHOW, nullptr);
     EXPECT_EQ(object.SetParam(IDOBJP_COMBOPARAM, combined.GetComboParam()), OBJR_OK);
+    EXPECT_EQ(object.DealComboParam(nullptr), OBJR_BADARG);
     EXPECT_EQ(object.Happened(), "hide");
     tagLongParam read{.value = -1};
     object.GetParam(IDOBJP_WORDTAG, &read);

@@ -3,6 +3,7 @@
 
 #include <plinth/funcobj.h>
 
+#include <cwchar>
 #include <functional>
 #include <string>
 
@@ -47,6 +48,15 @@ public:
     void OnHide() override { Note("hide"); }
     void OnRefreshData() override { Note("data"); }
     void OnYkTimer(unsigned id, unsigned) override { Note("tick" + std::to_string(id)); }
+    int OnYkObjUpdateCommand(void*) override {
+        Note("update");
+        return kUpdateAnswer;
+    }
+    void OnNotifyPlugin(const wchar_t* text, unsigned data) override {
+        Note("plugin" + std::to_string(std::wcslen(text)) + "," + std::to_string(data));
+    }
+
+    static constexpr int kUpdateAnswer = 3;
 
     // What has happened since the last look, separated by blanks.
     std::string Happened() { return std::exchange(m_notes, {}); }

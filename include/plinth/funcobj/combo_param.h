@@ -10,6 +10,7 @@ struct tagParamItem {
     void* pValue; // Never owned.
 };
 PLINTH_ASSERT_SIZE32(tagParamItem, 8);
+PLINTH_ASSERT_OFFSET32(tagParamItem, pValue, 4);
 
 struct tagComboParam {
     DWORD cbSize;
@@ -17,6 +18,7 @@ struct tagComboParam {
     tagParamItem* pItems;
 };
 PLINTH_ASSERT_SIZE32(tagComboParam, 12);
+PLINTH_ASSERT_OFFSET32(tagComboParam, pItems, 8);
 
 class PLINTH_API CComboParamParser {
 public:

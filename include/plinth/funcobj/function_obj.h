@@ -20,6 +20,7 @@ struct tagBuildMenuEvent {
     CFunctionObj* view;
 };
 PLINTH_ASSERT_SIZE32(tagBuildMenuEvent, 12);
+PLINTH_ASSERT_OFFSET32(tagBuildMenuEvent, view, 8);
 
 struct tagObjStartup {
     HWND parentWindow;
@@ -29,6 +30,7 @@ struct tagObjStartup {
 };
 PLINTH_ASSERT_SIZE32(tagObjStartup, 36);
 PLINTH_ASSERT_OFFSET32(tagObjStartup, viewFlag, 20);
+PLINTH_ASSERT_OFFSET32(tagObjStartup, parameters, 24);
 
 // It has no virtual destructor: an object is deleted by whoever created it, as what it really is.
 class PLINTH_API CFunctionObj {

@@ -165,6 +165,7 @@ protected:
 
         bool operator<(const EventEntry& other) const;
     };
+    PLINTH_ASSERT_SIZE32(EventEntry, 16);
     // A listener that was a live object when it registered is watched.
     using EventEntries = std::map<EventEntry, std::optional<util::Lifetime::Watch>>;
 

@@ -54,6 +54,7 @@ struct tagObjEnvironment {
     wchar_t pageName[65]; // Names the object's colour and font scheme and its settings file.
 };
 PLINTH_ASSERT_SIZE(tagObjEnvironment, 198);
+PLINTH_ASSERT_OFFSET(tagObjEnvironment, pageName, 68);
 
 struct tagRectParam {
     DWORD cbSize = sizeof(tagRectParam);
@@ -78,6 +79,7 @@ struct tagWordParam {
     WORD highWord = 0; // Ignored when setting and cleared when getting, so that the value reads as 32 bits too.
 };
 PLINTH_ASSERT_SIZE(tagWordParam, 8);
+PLINTH_ASSERT_OFFSET(tagWordParam, value, 4);
 
 struct tagLongParam {
     DWORD cbSize = sizeof(tagLongParam);
@@ -91,6 +93,7 @@ struct tagListenerParam {
     unsigned eventId = 0;
 };
 PLINTH_ASSERT_SIZE32(tagListenerParam, 12);
+PLINTH_ASSERT_OFFSET32(tagListenerParam, eventId, 8);
 
 struct tagMsgHookParam {
     DWORD cbSize = sizeof(tagMsgHookParam);
@@ -119,7 +122,9 @@ struct tagChildCollectParam {
     long capacity = 0;
     long count = 0;
 };
+PLINTH_ASSERT_SIZE32(tagChildCollectParam, 16);
 PLINTH_ASSERT_OFFSET32(tagChildCollectParam, capacity, 8);
+PLINTH_ASSERT_OFFSET32(tagChildCollectParam, count, 12);
 
 struct tagWantedMarketsParam {
     DWORD cbSize = sizeof(tagWantedMarketsParam);
@@ -127,6 +132,7 @@ struct tagWantedMarketsParam {
     long count = 0;
 };
 PLINTH_ASSERT_SIZE(tagWantedMarketsParam, 72);
+PLINTH_ASSERT_OFFSET(tagWantedMarketsParam, count, 68);
 
 struct tagBlockAddParam {
     DWORD cbSize = sizeof(tagBlockAddParam);
@@ -134,6 +140,7 @@ struct tagBlockAddParam {
     long blockId = 0;
 };
 PLINTH_ASSERT_SIZE32(tagBlockAddParam, 12);
+PLINTH_ASSERT_OFFSET32(tagBlockAddParam, blockId, 8);
 
 struct tagBlockAddListParam {
     DWORD cbSize = sizeof(tagBlockAddListParam);
@@ -149,11 +156,13 @@ struct tagBlockParam {
     tagYBlockInfo block = {};
 };
 PLINTH_ASSERT_SIZE(tagBlockParam, 98);
+PLINTH_ASSERT_OFFSET(tagBlockParam, block, 4);
 
 struct tagCommodityParam {
     DWORD cbSize = sizeof(tagCommodityParam);
     tagYCommodityReference key = {};
 };
 PLINTH_ASSERT_SIZE(tagCommodityParam, 15);
+PLINTH_ASSERT_OFFSET(tagCommodityParam, key, 4);
 
 #pragma pack(pop)

@@ -10,9 +10,9 @@
 namespace plinth::fields {
 
 struct Cell {
-    Cell(const Key& commodity, const tagFieldRawValue& record, const tagFieldShowValue& request, const wchar_t* page,
-         COLORREF flat)
-        : key(commodity), raw(record), id(request.id), option(request.option), pageName(page), color(flat) {}
+    Cell(const Key& commodity, const tagFieldRawValue& record, const tagFieldShowValue& request, const Palette& colors)
+        : key(commodity), raw(record), id(request.id), option(request.option), palette(colors),
+          color(colors.Of(COLORID_FLAT)) {}
 
     double Value() const { return raw.value; }
     std::wstring_view RawText() const { return util::FieldText(raw.text); }
@@ -22,7 +22,8 @@ struct Cell {
     const tagFieldRawValue& raw;
     WORD id;
     BYTE option;
-    const wchar_t* pageName;
+    // The page's, taken once for the whole call.
+    const Palette& palette;
 
     // Filled by the sources that fetch them.
     int decimals = 0;
@@ -64,12 +65,12 @@ inline COLORREF Flat(const Cell& cell) {
 }
 
 inline COLORREF ByDirection(const Cell& cell) {
-    return GetColorBySign(cell.raw.direction, cell.pageName);
+    return cell.palette.BySign(cell.raw.direction);
 }
 
 template <DWORD ColorId>
 COLORREF Configured(const Cell& cell) {
-    return GetFieldColor(ColorId, cell.pageName);
+    return cell.palette.Of(ColorId);
 }
 
 template <COLORREF Color>

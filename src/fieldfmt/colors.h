@@ -3,6 +3,8 @@
 
 #include <plinth/config/config_types.h>
 
+#include <array>
+
 namespace plinth::fields {
 
 inline constexpr DWORD kColorIdCode = 30;
@@ -15,7 +17,28 @@ inline constexpr COLORREF kWhite = 0xFCFCFC;
 inline constexpr COLORREF kYellow = 0x54FCFC;
 inline constexpr COLORREF kCyan = 0xFCFC54;
 
-// Black for an ID that field texts do not use. `pageName` may be null.
+// The colours of one page, as the configuration gave them.
+class Palette {
+public:
+    struct Color {
+        DWORD id;
+        COLORREF value;
+    };
+
+    // Black for an ID that field texts do not use.
+    COLORREF Of(DWORD colorId) const;
+    COLORREF BySign(signed char direction) const {
+        if (direction == 0)
+            return Of(COLORID_FLAT);
+        return Of(direction > 0 ? COLORID_UP : COLORID_DOWN);
+    }
+
+    std::array<Color, 6> colors;
+};
+
+// Asks the configuration once per page name until the cache is cleared. `pageName` may be null.
+const Palette& PaletteOf(const wchar_t* pageName);
+
 COLORREF GetFieldColor(DWORD colorId, const wchar_t* pageName);
 COLORREF GetColorBySign(signed char direction, const wchar_t* pageName);
 int ClearColorCache();

@@ -11,8 +11,8 @@ namespace {
 struct RowStyle {
     const FieldRule* (*findRule)(WORD id);
     std::wstring_view placeholder;
-    const wchar_t* pageName;
-    COLORREF flat = GetFieldColor(COLORID_FLAT, pageName);
+    // A copy: a host that is asked for a field may clear the cache.
+    Palette palette;
 };
 
 bool IsUnusable(WORD id, const tagFieldRawValue& raw) {
@@ -29,7 +29,7 @@ void FormatRow(const RowStyle& style, const Key& key, const tagFieldRawValue* ra
         if (IsUnusable(out.id, raw[field]))
             continue;
 
-        Cell cell(key, raw[field], out, style.pageName, style.flat);
+        Cell cell(key, raw[field], out, style.palette);
         cell.text.Set(style.placeholder);
         if (const FieldRule* rule = style.findRule(cell.id))
             rule->Apply(cell);
@@ -47,9 +47,14 @@ void FormatRow(const RowStyle& style, const Key& key, const tagFieldRawValue* ra
 
 int FormatFieldValues(const Key* keys, WORD nKeys, const tagFieldRawValue* raw, tagFieldShowValue* out, WORD nFields,
                       const wchar_t* pageName) {
+    return FormatFieldValues(keys, nKeys, raw, out, nFields, PaletteOf(pageName));
+}
+
+int FormatFieldValues(const Key* keys, WORD nKeys, const tagFieldRawValue* raw, tagFieldShowValue* out, WORD nFields,
+                      const Palette& colors) {
     if (!keys || nKeys == 0 || !raw || !out || nFields == 0)
         return OBJR_BADARG;
-    const RowStyle style{FindCellRule, kPlaceholder, pageName};
+    const RowStyle style{FindCellRule, kPlaceholder, colors};
     for (size_t row = 0; row < nKeys; ++row) {
         // A copy, because the dictionary completes the key with its kind.
         Key key = keys[row];
@@ -63,7 +68,7 @@ int FormatStatFields(const Key* keys, WORD nKeys, const tagFieldRawValue* recs, 
                      const wchar_t* pageName) {
     if (!keys || nKeys == 0 || !recs || !out || nFields == 0)
         return OBJR_BADARG;
-    FormatRow({FindStatisticRule, L"", pageName}, keys[0], recs, {out, nFields});
+    FormatRow({FindStatisticRule, L"", PaletteOf(pageName)}, keys[0], recs, {out, nFields});
     return OBJR_OK;
 }
 

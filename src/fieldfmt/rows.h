@@ -1,6 +1,7 @@
 // Turning rows of raw records into texts and colours. Both answer OBJR_BADARG for a zero argument, and else OBJR_OK.
 #pragma once
 
+#include "fieldfmt/colors.h"
 #include "fieldfmt/raw_fields.h"
 
 namespace plinth::fields {
@@ -8,6 +9,9 @@ namespace plinth::fields {
 // One row per commodity.
 int FormatFieldValues(const Key* keys, WORD nKeys, const tagFieldRawValue* raw, tagFieldShowValue* out, WORD nFields,
                       const wchar_t* pageName);
+// The same, in colours that the caller took from the cache once for all its rows.
+int FormatFieldValues(const Key* keys, WORD nKeys, const tagFieldRawValue* raw, tagFieldShowValue* out, WORD nFields,
+                      const Palette& colors);
 // One row for all the commodities; where decimals or a currency depend on the kind, the first one decides.
 int FormatStatFields(const Key* keys, WORD nKeys, const tagFieldRawValue* recs, tagFieldShowValue* out, WORD nFields,
                      const wchar_t* pageName);

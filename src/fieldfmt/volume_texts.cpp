@@ -25,8 +25,9 @@ constexpr UnitStep kBigNumberSteps[] = {
     {0, 1, 3, L""}, {kBig, 1e4, 2, L"万"}, {1e8, 1e8, 2, L"亿"}, {1e12, 1e8, 1, L"亿"}};
 constexpr UnitStep kWholeSteps[] = {{0, 1, 0, L""}, {1e6, 1e4, 0, L"万"}, {1e8, 1e8, 0, L"亿"}};
 constexpr UnitStep kMillionSteps[] = {{0, 1, 0, L""}, {1e7, 1e6, 3, L"M"}, {1e9, 1e9, 3, L"B"}};
-// These decimals are the most that are shown: trailing zeros go.
-constexpr UnitStep kCompactSteps[] = {{0, 1, 0, L""}, {1e4, 1e3, 1, L"K"}, {1e6, 1e6, 2, L"M"}, {1e9, 1e9, 3, L"B"}};
+// Here the divisor is the step that the number is rounded to, and the decimals are how many of those steps make the
+// unit. These decimals are the most that are shown: trailing zeros go.
+constexpr UnitStep kCompactSteps[] = {{0, 1, 0, L""}, {1e4, 1e2, 1, L"K"}, {1e6, 1e4, 2, L"M"}, {1e9, 1e6, 3, L"B"}};
 
 void WriteBigNumber(CellText& text, double value) {
     text.SetScaled(Scale(value, std::fabs(value), kBigNumberSteps));
@@ -38,13 +39,12 @@ void WriteMillions(CellText& text, double value) {
 }
 
 void WriteCompact(CellText& text, double value, Sign sign) {
-    const auto [scaled, decimals, unit] = Scale(value, value, kCompactSteps);
+    const auto [steps, decimals, unit] = Scale(value, value, kCompactSteps);
     if (decimals == 0) {
         text.SetFixed(value, 0, sign);
         return;
     }
-    const double steps = std::pow(10, decimals);
-    text.Set(NumberText::General(static_cast<double>(Rounded<long long>(scaled * steps)) / steps, sign));
+    text.Set(NumberText::General(static_cast<double>(Rounded<long long>(steps)) / std::pow(10, decimals), sign));
     text.Append(unit);
 }
 

@@ -125,6 +125,9 @@ TEST_F(Cells, VolumesFollowTheMarket) {
         {170, {1234567, 1}, L"+1.23M", kUp, kPlain, HK},
         {170, 9999.0, L"+9999", kFlat, kPlain, HK},
         {170, -50000.0, L"-50000", kFlat, kPlain, HK},
+        // Rounded in hundreds, not in thousands scaled back up.
+        {170, 16449.9999, L"+16.5K", kFlat, kPlain, HK},
+        {121, 16449.9999, L"16.5K", kVolume, kPlain, HK},
         {170, 500.0, L"+5"},
         {190, 12345.0, L"1.23万", kVolume},
         {263, 123456789.0, L"123万", kVolume},

@@ -36,6 +36,7 @@ protected:
         account.hideFunctionFlag = 1;
         account.syncState = 6;
         market.At(L"SFcu2405").futuresFlags = FUTURES_INDEX_FLAG;
+        market.At(L"SH689009").SetText(kReceiptOriginField, L"E");
         feed.OnBareCommand(MAILCMD_SEQBYSRV, [] { return OBJR_OK; });
         feed.OnBareCommand(MAILCMD_MAILLOG, [] { return OBJR_OK; });
     }
@@ -53,8 +54,10 @@ protected:
     std::vector<Probe> Probes();
 
     const std::wstring logPath = sample.UserFolder() + L"UserOpLog.log";
-    const tagYkDateTime saturday = long_to_londate(20240302, 0);
-    tagYCommodityReference stock = Key(L"SH600000"), future = Key(L"SFcu2405"), found{};
+    static constexpr WORD kReceiptOriginField = 184;
+    const tagYkDateTime friday = long_to_londate(20240301, 0), saturday = long_to_londate(20240302, 0),
+                        monday = long_to_londate(20240304, 0);
+    tagYCommodityReference stock = Key(L"SH600000"), future = Key(L"SFcu2405"), receipt = Key(L"SH689009"), found{};
     wchar_t text[63] = L"SH600000";
     char narrow[63] = {};
     std::wstring value;
@@ -68,7 +71,10 @@ std::vector<Probe> MissingTablesTest::Probes() {
     return {
         {"lon_holiday", {kData}, [this] { return lon_holiday(saturday, &stock); }},
         {"lon_nextday_noholiday", {kData}, [this] { return lon_nextday_noholiday(saturday, &stock).day == 4; }},
+        {"CalcDays_noholiday", {kData}, [this] { return CalcDays_noholiday(friday, monday, &stock) == 1; }},
         {"IsFutureIdxByComm", {kData}, [this] { return IsFutureIdxByComm(&future); }},
+        // Through the field formatter, which keeps the data table that it was first given.
+        {"IsStockHLT", {}, [this] { return IsStockHLT(receipt) != 0; }},
         {"IsUnilateral", {kData}, [this] { return IsUnilateral(stock); }},
         {"Str2Commodity", {kData}, [this] { return Str2Commodity(text, &found); }},
         {"Commodity2StrA", {kData}, [this] { return Commodity2StrA(stock, narrow); }},

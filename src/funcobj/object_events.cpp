@@ -28,9 +28,10 @@ long CFunctionObjEx::RegisterListener(CFunctionObj* listener, unsigned eventId) 
         return OBJR_OK;
     }
     const EventEntry entry{eventId, reinterpret_cast<LONG_PTR>(listener), nullptr, listener->GetListenerFuncAddr()};
-    // A watch rather than a later look into the live set, where another object may have taken the address.
-    m_events[eventId][entry] =
-        IsFuncObj(listener) ? std::optional(static_cast<CFunctionObjEx*>(listener)->WatchLifetime()) : std::nullopt;
+    // A watch rather than a later look into the live set, where another object may have taken the address. Copies are
+    // watched too, though they never join that set.
+    const auto* watched = dynamic_cast<CFunctionObjEx*>(listener);
+    m_events[eventId][entry] = watched ? std::optional(watched->WatchLifetime()) : std::nullopt;
     return OBJR_OK;
 }
 

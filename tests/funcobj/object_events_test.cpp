@@ -71,11 +71,15 @@ TEST_F(ObjectEvents, ADeadListenerIsSkippedEvenWhenAnotherObjectTakesItsAddress)
     EXPECT_EQ(place->Happened(), "event7");
 }
 
-TEST_F(ObjectEvents, AListenerThatNeverWasALiveObjectIsStillCalled) {
-    Probe copy(listener);
-    sender.RegisterListener(&copy, kEvent);
+TEST_F(ObjectEvents, AListenerThatNeverWasALiveObjectIsCalledUntilItGoes) {
+    std::optional<Probe> copy(listener);
+    sender.RegisterListener(&*copy, kEvent);
     Raise();
-    EXPECT_EQ(copy.Happened(), "event7");
+    EXPECT_EQ(copy->Happened(), "event7");
+
+    copy.emplace(listener);
+    Raise();
+    EXPECT_EQ(copy->Happened(), "");
 }
 
 TEST_F(ObjectEvents, ReleaseIsAnnouncedAndKeepsListenersOnlyWhenAllAreForEveryEvent) {

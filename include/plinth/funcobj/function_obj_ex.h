@@ -166,7 +166,7 @@ protected:
         bool operator<(const EventEntry& other) const;
     };
     PLINTH_ASSERT_SIZE32(EventEntry, 16);
-    // A listener that was a live object when it registered is watched.
+    // A listener of this class is watched, so that it is skipped once it has gone.
     using EventEntries = std::map<EventEntry, std::optional<util::Lifetime::Watch>>;
 
     CFunctionObj* m_parent = nullptr;

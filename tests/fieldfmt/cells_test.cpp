@@ -1,6 +1,10 @@
 #include "field_fixture.h"
 
+#include <cfloat>
+#include <clocale>
 #include <cmath>
+#include <numeric>
+#include <random>
 
 namespace test {
 namespace {
@@ -226,21 +230,96 @@ TEST_F(Cells, AnUnusableValueIsSkippedAndAnOverlongTextEndsTheRow) {
     EXPECT_EQ(row[0].formatted + row[2].formatted + row[3].formatted, 0);
 }
 
+template <class... Args>
+std::wstring Printed(const wchar_t* format, Args... args) {
+    wchar_t text[512];
+    return {text, static_cast<size_t>(_snwprintf(text, std::size(text), format, args...))};
+}
+
+std::wstring PrintedBigNumber(double value) {
+    const double size = std::fabs(value);
+    if (size < 1e5)
+        return Printed(L"%.3lf", value);
+    if (size < 1e8)
+        return Printed(L"%.2lf万", value / 1e4);
+    return Printed(size < 1e12 ? L"%.2lf亿" : L"%.1lf亿", value / 1e8);
+}
+
+// A price, a change, a large number and a volume in trading units of 100, each against the runtime's own text.
+TEST_F(Cells, NumbersAreWhatTheRuntimePrintsInAnyLocale) {
+    std::mt19937_64 random(3);
+    std::uniform_real_distribution exponent(-6.0, 15.0);
+    std::vector<double> values{12250, 12350, 0.004, 0.0049999, 0.125, 1e15 - 1};
+    for (int round = 0; round < 500; ++round) {
+        values.push_back(std::pow(10, exponent(random)));
+        const double tie = (static_cast<double>(random() >> 34) + 0.5) / std::pow(10, round % 10);
+        values.insert(values.end(), {std::nextafter(tie, 0), tie, std::nextafter(tie, DBL_MAX)});
+    }
+
+    host::Commodity& commodity = List();
+    for (size_t round = 0; round < values.size(); ++round) {
+        const int decimals = static_cast<int>(round % 10);
+        for (const double value : {values[round], -values[round]}) {
+            commodity.Set(41, decimals);
+            for (const WORD id : {2, 1004, 7})
+                commodity.Set(id, value);
+            commodity.Set(10, value, 1);
+
+            ASSERT_TRUE(std::setlocale(LC_NUMERIC, "German"));
+            const Texts shown = TextsOf(Show(commodity, Ask({2, 10, 1004, 7})));
+            std::setlocale(LC_NUMERIC, "C");
+
+            const double lots = value / 100;
+            const std::wstring volume = value <= 0   ? L"----"
+                                        : lots < 1e5 ? Printed(L"%.0f", lots)
+                                                     : PrintedBigNumber(lots);
+            ASSERT_EQ(shown, (Texts{Printed(L"%.*f", decimals, value), Printed(L"%+.*f", decimals, value),
+                                    PrintedBigNumber(value), volume}))
+                << Printed(L"%.17g", value) << " with " << decimals << " decimals";
+        }
+    }
+}
+
 // The checked build traps on an overrun or an undefined conversion.
 TEST_F(Cells, EveryRuleSurvivesAbsurdValues) {
     double absurd = 0;
-    sample.Replace<&_IDataInterface::GetFieldRecords>([&](auto*, WORD, tagFieldRawValue* record, WORD) {
-        std::memset(record->text, 'A', sizeof(record->text));
-        record->value = absurd;
-        record->hasValue = record->isText = 1;
-        return OBJR_OK;
-    });
+    BYTE isText = 1;
+    sample.Replace<&_IDataInterface::GetFieldRecords>(
+        [&](auto*, WORD keyCount, tagFieldRawValue* records, WORD fieldCount) {
+            for (tagFieldRawValue& record : std::span(records, size_t{keyCount} * fieldCount)) {
+                std::memset(record.text, 'A', sizeof(record.text));
+                record.value = absurd;
+                record.hasValue = 1;
+                record.isText = isText;
+            }
+            return OBJR_OK;
+        });
+    const int modes[] = {
+        STATMODE_MEAN, STATMODE_MEAN_BY_TOTAL_SHARES, STATMODE_MEAN_BY_FLOATING_SHARES, STATMODE_SUM, STATMODE_MAX,
+        STATMODE_MIN,  STATMODE_RANK_FROM_TOP,        STATMODE_RANK_FROM_BOTTOM};
+    constexpr WORD kLastId = 1701;
     for (const BYTE marketCode : {SH, HK, MARKET_NUMBERED_FUTURES}) {
         const host::Commodity& commodity = List(marketCode);
         for (const double value : {std::nan(""), HUGE_VAL, -HUGE_VAL, -1e300, 1e19, -1e10}) {
             absurd = value;
-            for (WORD id = 0; id <= 1701; ++id)
+            isText = 1;
+            for (WORD id = 0; id <= kLastId; ++id)
                 ASSERT_LT(TextsOf(Show(commodity, Ask({id}, kDetail)))[0].size(), 100u) << id;
+
+            // Numbers, so that the statistics take them in.
+            isText = 0;
+            for (const int mode : modes) {
+                for (WORD first = 0; first <= kLastId; first += MAX_FIELDS_PER_CALL) {
+                    std::vector<WORD> ids(MAX_FIELDS_PER_CALL);
+                    std::iota(ids.begin(), ids.end(), first);
+                    Row row = Ask(ids, kDetail);
+                    ASSERT_EQ(
+                        table.GetStatFieldTexts(mode, &commodity.key, 1, row.data(), MAX_FIELDS_PER_CALL, 50, nullptr),
+                        OBJR_OK);
+                    for (const std::wstring& text : TextsOf(row))
+                        ASSERT_LT(text.size(), 100u) << mode;
+                }
+            }
         }
     }
 }

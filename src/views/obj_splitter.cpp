@@ -15,7 +15,11 @@ void PlacePane(CFunctionObj& pane, RECT rect) {
 
 CObjSplitter::CObjSplitter(CFunctionObj* parent) : CFunctionObjEx(parent) {}
 
-CObjSplitter::~CObjSplitter() = default;
+// The window goes first: a press that reached it while the object is being released would drag with a bound list
+// that is gone.
+CObjSplitter::~CObjSplitter() {
+    CWnd::DestroyWindow();
+}
 
 void CObjSplitter::BindObj(CFunctionObj* object, unsigned long side, int minimum) {
     if (object)

@@ -125,12 +125,14 @@ TEST_F(BaseDlg, AChangedParentPointerNeverDangles) {
     Watched<CFunctionObjEx> holder;
     auto parent = std::make_unique<CFunctionObjEx>();
     auto dialog = std::make_unique<CYBaseDlg>(IDD_POOL_RENAME, nullptr, &holder);
+    auto popUp = std::make_unique<CYBasePopWnd>(&holder);
     auto tab = std::make_unique<CYkPageTabObj>(&holder);
     CObjSplitter splitter(&holder);
 
-    for (CFunctionObj* object : std::initializer_list<CFunctionObj*>{dialog.get(), tab.get(), &splitter})
+    for (CFunctionObj* object : std::initializer_list<CFunctionObj*>{dialog.get(), popUp.get(), tab.get(), &splitter})
         EXPECT_EQ(object->SetParam(IDOBJP_PARENT, static_cast<CFunctionObj*>(parent.get())), OBJR_OK);
     EXPECT_EQ(ParentOf(*dialog), parent.get());
+    EXPECT_EQ(ParentOf(*popUp), parent.get());
     EXPECT_EQ(ParentOf(*tab), parent.get());
 
     // The tab is still the holder's child, and hears what the holder hears.
@@ -139,8 +141,10 @@ TEST_F(BaseDlg, AChangedParentPointerNeverDangles) {
 
     parent.reset();
     EXPECT_EQ(ParentOf(*dialog), nullptr);
+    EXPECT_EQ(ParentOf(*popUp), nullptr);
     EXPECT_EQ(ParentOf(*tab), nullptr);
     dialog.reset();
+    popUp.reset();
     tab.reset();
     EXPECT_EQ(holder.SetParam(IDOBJP_SHOW, &holder), OBJR_OK);
 }

@@ -179,8 +179,12 @@ TEST_F(BaseView, AddingToABlockUsesTheViewsWindowAndOpensNoReport) {
 
 TEST_F(BaseView, AViewIsReleasedByItsDestructorAloneWhichTakesItsWindowAlong) {
     auto doomed = std::make_unique<View>();
+    auto window = reinterpret_cast<HWND>(1);
+    EXPECT_EQ(doomed->GetParam(IDOBJP_HWND, &window), OBJR_OK);
+    EXPECT_EQ(window, nullptr);
     doomed->Create(L"", 0, {}, &frame, 2);
-    const HWND window = doomed->m_hWnd;
+    doomed->GetParam(IDOBJP_HWND, &window);
+    EXPECT_EQ(window, doomed->m_hWnd);
     int releases = 0;
     sample.Spy<&_INotifierFuncs::ObjReleased>([&, object = static_cast<CFunctionObj*>(doomed.get())](
                                                   CFunctionObj* released) { releases += released == object; });

@@ -100,6 +100,12 @@ TEST_F(Placeholder, EachHasItsTextInTheLowerHalfAndItsOwnLines) {
     CYLarkEyesRightsObj branded;
     tagRectParam own{.rect = area};
     plain.SetParam(IDOBJP_RECT, &own);
+    // Neither a short record nor a missing one moves the area painted by default.
+    tagRectParam shortRecord{.cbSize = 16, .rect = {5, 5, 9, 9}};
+    EXPECT_EQ(plain.SetParam(IDOBJP_RECT, &shortRecord), OBJR_OK);
+    EXPECT_EQ(plain.SetParam(IDOBJP_RECT, nullptr), OBJR_OK);
+    EXPECT_EQ(plain.GetParam(IDOBJP_RECT, &shortRecord), OBJR_BADARG);
+    EXPECT_EQ(plain.GetParam(IDOBJP_RECT, nullptr), OBJR_BADARG);
     RECT reference{0, 0, 20, 5};
     constexpr COLORREF kCyan = 0xFFFF00;
 

@@ -95,6 +95,25 @@ TEST_F(SplitterUiTest, TheTrackingLineComesAndGoesEvenWithASplitterDeletedMidDra
     EXPECT_EQ(left.rect.right, 100);
 }
 
+TEST_F(SplitterUiTest, APressWhileTheSplitterIsReleasedMovesNothing) {
+    struct Presser : CFunctionObjEx {
+        long ListenerFunc(unsigned, void*, CFunctionObj*) override {
+            ::PostMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(40, 2));
+            ::PostMessageW(window, WM_LBUTTONUP, 0, 0);
+            ::SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+            return 0;
+        }
+        HWND window = nullptr;
+    } presser;
+    presser.window = bar->m_hWnd;
+    bar->RegisterListener(&presser, OBJEVENT_RELEASED);
+    bar.reset();
+    test::PumpMessages();
+    EXPECT_EQ(left.rect, CRect(0, 0, 100, 200));
+    EXPECT_EQ(right.rect, CRect(104, 0, 300, 200));
+    EXPECT_FALSE(::IsWindow(presser.window));
+}
+
 TEST_F(SplitterUiTest, TheBarsPlaceFollowsFromItsPanes) {
     CObjSplitter across;
     across.Create(0, {}, &frame, 1, SPLITTER_HORIZONTAL);
@@ -126,6 +145,36 @@ TEST_F(SplitterUiTest, ThePlainSplitterDragsWindows) {
     Drag(plain, {0, -95});
     EXPECT_EQ(upper.GetRectInParent(), CRect(0, 0, 90, 20));
     EXPECT_EQ(lower.GetRectInParent(), CRect(0, 23, 90, 200));
+}
+
+using Splitter = test::HostTest;
+
+TEST_F(Splitter, KeepsItsParentThroughTheParentsMovesAndNeverADeadOne) {
+    struct Exposed : CObjSplitter {
+        using CObjSplitter::CObjSplitter;
+        using CObjSplitter::m_parent;
+    };
+    CFunctionObjEx grandParent;
+    auto parent = std::make_unique<CFunctionObjEx>();
+    auto splitter = std::make_unique<Exposed>(parent.get());
+    test::Frame frame;
+    splitter->Create(WS_VISIBLE, {0, 0, 4, 50}, &frame, 1, SPLITTER_VERTICAL);
+
+    EXPECT_EQ(splitter->SetParam(IDOBJP_PARENT, &grandParent), OBJR_OK);
+    EXPECT_EQ(splitter->SetParam(IDOBJP_SHOW, nullptr), OBJR_OK);
+    EXPECT_TRUE(splitter->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(splitter->m_parent, parent.get());
+
+    // The parent asks its children to follow it, which a splitter does not.
+    EXPECT_EQ(parent->SetParam(IDOBJP_PARENT, &grandParent), OBJR_OK);
+    EXPECT_EQ(splitter->m_parent, parent.get());
+    parent.reset();
+    EXPECT_EQ(splitter->m_parent, nullptr);
+
+    parent = std::make_unique<CFunctionObjEx>();
+    splitter = std::make_unique<Exposed>(parent.get());
+    splitter.reset();
+    EXPECT_EQ(parent->SetParam(IDOBJP_SHOW, nullptr), OBJR_OK);
 }
 
 } // namespace

@@ -309,7 +309,8 @@ private:
             },
             [] {
                 const CLocalBenchmark scope(L"scope", L"the tour");
-                const CLocalBenchmark copy(scope);
+                CLocalBenchmark copy(scope);
+                copy = scope;
             },
         };
     }

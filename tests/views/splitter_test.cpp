@@ -160,8 +160,11 @@ TEST_F(Splitter, KeepsItsParentThroughTheParentsMovesAndNeverADeadOne) {
     test::Frame frame;
     splitter->Create(WS_VISIBLE, {0, 0, 4, 50}, &frame, 1, SPLITTER_VERTICAL);
 
+    for (unsigned long id = 0; id <= IDOBJP_BORDER; ++id) {
+        EXPECT_EQ(splitter->SetParam(id, nullptr), OBJR_OK);
+        EXPECT_EQ(splitter->GetParam(id, nullptr), OBJR_OK);
+    }
     EXPECT_EQ(splitter->SetParam(IDOBJP_PARENT, &grandParent), OBJR_OK);
-    EXPECT_EQ(splitter->SetParam(IDOBJP_SHOW, nullptr), OBJR_OK);
     EXPECT_TRUE(splitter->GetStyle() & WS_VISIBLE);
     EXPECT_EQ(splitter->m_parent, parent.get());
 

@@ -20,6 +20,15 @@ protected:
     }
 };
 
+TEST_F(FieldService, OffersEightSlotsAndLeavesTheSeventhEmpty) {
+    EXPECT_EQ(table.cbSize, 9 * sizeof(void*));
+    EXPECT_EQ(table.reserved, nullptr);
+    for (const bool offered :
+         {!!table.GetFieldNames, !!table.GetFieldTexts, !!table.GetFieldValues, !!table.FormatVolume,
+          !!table.FormatAmount, !!table.GetStatFieldTexts, !!table.ClearColorCache})
+        EXPECT_TRUE(offered);
+}
+
 TEST_F(FieldService, StartsOnceTheHostHasItsTables) {
     const host::Commodity& commodity = List();
     Row row = Ask({1});

@@ -5,7 +5,11 @@
 #include <plinth/helpers.h>
 #include <plinth/host/history_queries.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 using namespace plinth;
 
@@ -38,26 +42,125 @@ void AppendDay(std::wstring& text, tagYkDateTime date) {
     AppendInteger(text, londate_to_long(date), kDigits);
 }
 
-using Column = void (*)(std::wstring& text, const Bar& bar);
+// Fresh memory costs more than formatting a long reply into it, so the memory of one reply is kept for the next. It is
+// borrowed for a call and given back, so that a nested call gets its own; what is larger than a long history is let go.
+template <class T>
+class KeptBuffer {
+public:
+    KeptBuffer() {
+        const std::scoped_lock lock(s_keeping);
+        m_items = std::exchange(s_kept, {});
+    }
+    ~KeptBuffer() {
+        if (m_items.size() * sizeof(T) > kMostKeptBytes)
+            return;
+        const std::scoped_lock lock(s_keeping);
+        s_kept = std::move(m_items);
+    }
+    KeptBuffer(const KeptBuffer&) = delete;
+    KeptBuffer& operator=(const KeptBuffer&) = delete;
 
-void DayColumn(std::wstring& text, const Bar& bar) {
-    AppendDay(text, bar.date);
+    // At least `size` items, of which those there already stay as they were.
+    std::span<T> Room(size_t size) {
+        if (m_items.size() < size)
+            m_items.resize(size);
+        return m_items;
+    }
+
+private:
+    static constexpr size_t kMostKeptBytes = size_t{32} << 20;
+
+    static inline std::mutex s_keeping;
+    static inline std::vector<T> s_kept;
+
+    std::vector<T> m_items;
+};
+
+// Writes a table in place: growing a text cell by cell costs more than the digits.
+class TableWriter {
+public:
+    explicit TableWriter(size_t expected)
+        : m_room(m_buffer.Room(std::max(expected, kCellRoom))), m_cursor(m_room.data()) {}
+
+    // Makes room for one more cell, or its separator, before it is written.
+    void Open() {
+        if (static_cast<size_t>(std::to_address(m_room.end()) - m_cursor) < kCellRoom) {
+            const size_t used = Text().size();
+            m_room = m_buffer.Room(m_room.size() * 2);
+            m_cursor = m_room.data() + used;
+        }
+    }
+    void Put(wchar_t c) { *m_cursor++ = c; }
+    void Put(std::wstring_view text) { m_cursor = std::ranges::copy(text, m_cursor).out; }
+    // Volumes and amounts are mostly whole numbers, which need no rounding and so no general formatter.
+    void PutFixed(double value, int decimals) {
+        constexpr double kMostExact = 9007199254740992.0; // 2^53: every whole number below it is a double.
+        const double magnitude = std::fabs(value);
+        if (decimals == 0 && magnitude < kMostExact && magnitude == std::floor(magnitude)) {
+            if (std::signbit(value))
+                Put(L'-');
+            PutDigits(static_cast<unsigned long long>(magnitude), 1);
+        } else {
+            Put(NumberText::Fixed(value, decimals).View());
+        }
+    }
+    // The eight digits of a day, as "%04d%02d%02d" writes them.
+    void PutDay(tagYkDateTime date) {
+        constexpr int kDigits = 8;
+        PutDigits(static_cast<unsigned long>(londate_to_long(date)), kDigits);
+    }
+
+    // Good while the writer lives.
+    std::wstring_view Text() const { return {m_room.data(), static_cast<size_t>(m_cursor - m_room.data())}; }
+
+private:
+    // Padded with zeros to `width`.
+    void PutDigits(unsigned long long number, int width) {
+        constexpr std::wstring_view kPairs =
+            L"00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            L"40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            L"8081828384858687888990919293949596979899";
+        wchar_t digits[std::numeric_limits<unsigned long long>::digits10 + 1];
+        wchar_t* first = std::end(digits);
+        for (; number >= 100; number /= 100)
+            first = std::ranges::copy_backward(kPairs.substr(number % 100 * 2, 2), first).out;
+        if (number >= 10)
+            first = std::ranges::copy_backward(kPairs.substr(number * 2, 2), first).out;
+        else
+            *--first = static_cast<wchar_t>(L'0' + number);
+        for (auto length = std::end(digits) - first; length < width; ++length)
+            Put(L'0');
+        Put({first, std::end(digits)});
+    }
+
+    // The widest cell is a number that the runtime prints in full, with its sign, point and decimals.
+    static constexpr size_t kCellRoom = 512;
+
+    KeptBuffer<wchar_t> m_buffer;
+    std::span<wchar_t> m_room;
+    wchar_t* m_cursor;
+};
+
+using Column = void (*)(TableWriter& table, const Bar& bar);
+
+void DayColumn(TableWriter& table, const Bar& bar) {
+    table.PutDay(bar.date);
 }
 
 template <double Bar::*Figure, int Decimals>
-void FigureColumn(std::wstring& text, const Bar& bar) {
-    AppendFixed(text, bar.*Figure, Decimals);
+void FigureColumn(TableWriter& table, const Bar& bar) {
+    table.PutFixed(bar.*Figure, Decimals);
 }
 
-void BlankColumn(std::wstring& text, const Bar&) {
-    text += kNoValue;
+void BlankColumn(TableWriter& table, const Bar&) {
+    table.Put(kNoValue);
 }
 
-void TurnoverColumn(std::wstring& text, const Bar& bar) {
+void TurnoverColumn(TableWriter& table, const Bar& bar) {
     if (bar.floatingShares == 0)
-        text += kNoValue;
+        table.Put(kNoValue);
     else
-        AppendFixed(text, bar.volume / bar.floatingShares, kPriceDecimals);
+        table.PutFixed(bar.volume / bar.floatingShares, kPriceDecimals);
 }
 
 // A page numbers them from 1.
@@ -83,14 +186,15 @@ std::vector<Column> ParseColumns(std::wstring_view line) {
     return columns;
 }
 
-std::vector<Bar> FetchBars(const Key& key, BYTE option) {
+// The bars lie in the buffer's room.
+std::span<const Bar> FetchBars(const Key& key, BYTE option, KeptBuffer<Bar>& buffer) {
     tagHistoryCount counted{.key = key};
     if (DataService().GetInfo(INFOCMD_HISTORY, &counted) < 0 || counted.count <= 0)
         return {};
     const size_t room = static_cast<size_t>(counted.count) + HISTORY_SPARE_BARS;
 
     // The host's work buffers are not cleared: for a long history that would cost more than the formatting.
-    std::vector<Bar> bars(room);
+    const std::span<Bar> bars = buffer.Room(room);
     std::unique_ptr<Bar[]> work[HISTORY_BUFFER_COUNT];
     tagHistoryQuery query{.key = key, .count = counted.count, .option = option};
     for (size_t index = 0; index < HISTORY_BUFFER_COUNT; ++index) {
@@ -98,29 +202,33 @@ std::vector<Bar> FetchBars(const Key& key, BYTE option) {
             work[index] = std::make_unique_for_overwrite<Bar[]>(room);
         query.buffers[index] = work[index] ? work[index].get() : bars.data();
     }
-    bars.resize(DataService().DoInfoCmd(INFOCMD_HISTORY, &query) < 0 ? 0 : ClampCount(query.count, room));
-    return bars;
+    return bars.first(DataService().DoInfoCmd(INFOCMD_HISTORY, &query) < 0 ? 0 : ClampCount(query.count, room));
 }
 
 // Every row ends in a row break, the last one too.
-std::wstring BarRows(std::span<const std::wstring_view> lines, std::span<const Column> columns) {
+void ReplyBarRows(const PageCall& call, std::span<const std::wstring_view> lines, std::span<const Column> columns) {
+    constexpr size_t kUsualCellLength = 10;
     const auto key = FindStock(lines[kStock]);
     if (!key)
-        return {};
+        return;
     const DayRange range(lines);
-    auto bars = FetchBars(*key, LOBYTE(YK_wtol(lines[kOption])));
-    std::erase_if(bars, [&](const Bar& bar) { return !range.Contains(bar.date); });
+    KeptBuffer<Bar> buffer;
+    const auto bars = FetchBars(*key, LOBYTE(YK_wtol(lines[kOption])), buffer);
 
-    std::wstring text = TableText(bars.size(), columns.size());
+    TableWriter table(bars.size() * (columns.size() + 1) * kUsualCellLength);
     for (const Bar& bar : bars) {
+        if (!range.Contains(bar.date))
+            continue;
         for (const Column& column : columns) {
+            table.Open();
             if (&column != columns.data())
-                text += L'|';
-            column(text, bar);
+                table.Put(L'|');
+            column(table, bar);
         }
-        text += kRowBreak;
+        table.Open();
+        table.Put(kRowBreak);
     }
-    return text;
+    call.Reply(table.Text());
 }
 
 void AppendCapitalChange(std::wstring& text, const tagCapitalChange& change) {
@@ -137,13 +245,13 @@ void AppendCapitalChange(std::wstring& text, const tagCapitalChange& change) {
 void CWebProcess::OnGetStkHisData(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     if (const auto lines = FilledLines<kOption + 1>(call.Argument()))
-        call.Reply(BarRows(*lines, kStandardColumns));
+        ReplyBarRows(call, *lines, kStandardColumns);
 }
 
 void CWebProcess::OnGetStkHisDataEx(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     if (const auto lines = FilledLines<kColumns + 1>(call.Argument()))
-        call.Reply(BarRows(*lines, ParseColumns((*lines)[kColumns])));
+        ReplyBarRows(call, *lines, ParseColumns((*lines)[kColumns]));
 }
 
 void CWebProcess::OnGetStkWeightData(UINT, NMHDR* header, long* handled) {

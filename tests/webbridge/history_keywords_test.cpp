@@ -108,6 +108,27 @@ TEST_F(HistoryTest, ReadsTheBarsOfWholeDays) {
                                           {nullptr, L""}});
 }
 
+// Against the runtime itself, with cells far longer than usual and a shorter reply after a long one.
+TEST_F(HistoryTest, FiguresReadAsTheRuntimePrintsThem) {
+    constexpr double kFigures[] = {-0.0, 2.5, -7, 1e16, 9007199254740993.0, 123456789.5, 1e300, -1e-300, 0.125};
+    auto& bars = history.Bars(Key(L"SH600000"));
+    bars.clear();
+    std::wstring expected;
+    for (int day = 1; day <= 28; ++day) {
+        const double figure = kFigures[day % std::size(kFigures)];
+        const double other = kFigures[(day + 3) % std::size(kFigures)];
+        bars.push_back({long_to_londate(20240200 + day, 0), 0, figure, other, figure, other, figure, other, {}, 0});
+        wchar_t row[1024];
+        _snwprintf(row, std::size(row), L"%04d%02d%02d|%.2lf|%.2lf|%.2lf|%.2lf|%.0lf|%.0lf\n\n", 2024, 2, day, figure,
+                   other, figure, other, figure, other);
+        expected += row;
+    }
+    EXPECT_EQ(Call(L"G_Dyn_StockHisData", L"SH,600000\r\n0\r\n0\r\n0"), expected);
+
+    SetThreeBars();
+    EXPECT_EQ(Call(L"G_Dyn_StockHisDataEx", L"SH,600000\r\n20240104\r\n0\r\n0\r\n1|6"), L"20240104|9\n\n");
+}
+
 TEST_F(HistoryTest, ReadsChosenColumns) {
     SetThreeBars();
     ExpectReplies(

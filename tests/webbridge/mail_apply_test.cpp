@@ -48,6 +48,9 @@ TEST_F(MailApplyTest, AnOperationThatDoesNotFitIsRefused) {
     EXPECT_EQ(Call(L"S_MSG_OP", L"7\r\n0|0"), L"-1");
     EXPECT_EQ(Call(L"S_MSG_OP", L"8\r\n0"), L"-2");
     EXPECT_EQ(Call(L"S_MSG_OP", L"8"), L"-2");
+    // Mail 8 has an attachment 0, which no empty or unreadable number may name.
+    for (const wchar_t* unnumbered : {L"8\r\n|0", L"8\r\n0|", L"8\r\nx|0", L"8\r\n0|1x"})
+        EXPECT_EQ(Call(L"S_MSG_OP", unnumbered), L"-2") << unnumbered;
     EXPECT_EQ(Call(L"S_MSG_OP", L"8\r\n1|0"), L"-3");
     EXPECT_TRUE(notifier.openedViews.empty());
 }

@@ -75,7 +75,7 @@ TEST_F(MailAttachmentTest, ThePageMayCloseItsWindowWhileItIsAsked) {
 
 TEST_F(MailAttachmentTest, RemovingNeedsTheHeldMailAndFreesNoId) {
     const std::wstring seq = DraftWith({L"101", L"102"});
-    for (const wchar_t* argument : {L"2\r\n0", L"1", L"1\r\n7", L"1\r\n1"})
+    for (const wchar_t* argument : {L"2\r\n0", L"1", L"1\r\n7", L"1\r\n", L"1\r\nx", L"1\r\n0x", L"1\r\n1"})
         EXPECT_EQ(Call(L"S_MSG_DEL_ATTACH", argument), L"1");
     Call(L"S_MSG_ADD_ATTACH", L"1|103");
     EXPECT_TRUE(

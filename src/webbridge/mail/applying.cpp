@@ -76,11 +76,14 @@ void CWebProcess::OnMailCmdOp(UINT, NMHDR* header, long* handled) {
     const auto halves = util::SplitOnce(call.Argument(), kLineBreak).value_or(util::TextHalves{call.Argument()});
     if (static_cast<DWORD>(YK_wtol(util::Cut(halves.before, kSeqTextLength))) != m_mail.header.seq)
         return call.ReplyNumber(kOtherMail);
-    const std::vector<long> numbers = splitStringToLongExW(halves.after, L"|");
-    if (numbers.size() < 2)
+    // An empty or unreadable piece is no number, and names neither attachment 0 nor operation 0.
+    const auto pieces = splitStringExW(halves.after, L"|");
+    const auto id = !pieces.empty() ? ParseId(pieces[0]) : std::nullopt;
+    const auto op = pieces.size() > 1 ? ParseId(pieces[1]) : std::nullopt;
+    if (!id || !op)
         return call.ReplyNumber(kTooFewNumbers);
     CString reply;
-    ExecAttachOp(numbers[0], numbers[1], reply);
+    ExecAttachOp(*id, *op, reply);
     call.Reply(reply.Str());
 }
 

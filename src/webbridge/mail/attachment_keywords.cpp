@@ -132,8 +132,9 @@ void CWebProcess::OnDelAttach(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     call.Reply(L"1");
     const auto halves = util::SplitOnce(call.Argument(), kLineBreak);
-    if (halves && Holds(m_mail, ReadSeq(halves->before)))
-        m_mail.attachments.erase(YK_wtol(halves->after));
+    const auto id = halves ? ParseId(halves->after) : std::nullopt;
+    if (id && Holds(m_mail, ReadSeq(halves->before)))
+        m_mail.attachments.erase(*id);
 }
 
 void CWebProcess::OnGetMailAttach(UINT, NMHDR* header, long* handled) {

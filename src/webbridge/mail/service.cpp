@@ -38,6 +38,11 @@ long ReadSeq(std::wstring_view text) {
     return text.size() <= kSeqTextLength ? std::max(YK_wtol(text), 0L) : 0;
 }
 
+std::optional<long> ParseId(std::wstring_view text) {
+    text = util::Trim(text);
+    return IsIntStrW(text) ? std::optional(YK_wtol(text)) : std::nullopt;
+}
+
 std::vector<tagMail> HeadersOf(const std::vector<std::wstring>& seqTexts) {
     std::vector<tagMail> headers;
     for (const std::wstring& text : seqTexts) {

@@ -29,6 +29,8 @@ inline constexpr size_t kSeqTextLength = 32;
 
 // 0, which is no mail, for anything but a positive number.
 long ReadSeq(std::wstring_view text);
+// Nothing unless the text is a whole number, so that an empty or unreadable ID never names attachment 0.
+std::optional<long> ParseId(std::wstring_view text);
 // A header for each text that is a sequence number.
 std::vector<tagMail> HeadersOf(const std::vector<std::wstring>& seqTexts);
 // Pages are given the attributes as an unsigned number, and may hand them back that way.

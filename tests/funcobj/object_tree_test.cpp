@@ -41,6 +41,16 @@ TEST_F(ObjectTree, ACopyTakesNoPlaceInTheTree) {
     EXPECT_EQ(parent.m_children.size(), 1u);
 }
 
+TEST_F(ObjectTree, AReleasedParentLetsGoOfItsChildren) {
+    auto parent = std::make_unique<Probe>();
+    auto child = std::make_unique<Probe>(parent.get());
+    parent->Release();
+    EXPECT_EQ(child->m_parent, nullptr);
+    EXPECT_TRUE(parent->m_children.empty());
+    child.reset();
+    parent.reset();
+}
+
 TEST_F(ObjectTree, NoOrderOfOperationsLeavesAPointerToADeadObject) {
     std::mt19937 random(1);
     std::array<std::unique_ptr<Probe>, 8> objects;

@@ -9,7 +9,9 @@ class Recogniser : public CWebProcess {
 public:
     Recogniser() : CWebProcess(nullptr) {}
 
-    void Call(const wchar_t* keyword) { Process(keyword, L"", L"", L"", m_result); }
+    // Without its arguments a keyword is recognised and then dropped, before any reply channel is prepared: keywords
+    // whose channels differ then cost the same but for finding them.
+    void Recognise(const wchar_t* keyword) { Process(keyword, nullptr, nullptr, nullptr, m_result); }
 
 private:
     int OnNotify(WPARAM, LPARAM, long*) override { return TRUE; }
@@ -21,6 +23,7 @@ private:
 
 BENCHMARK(Keywords) {
     Recogniser bridge;
-    bench::Compare("recognising the last keyword of the table / the first", {[&] { bridge.Call(L"C_SYS_GETHTML"); }},
-                   {[&] { bridge.Call(L"G_SYS_CONFIG"); }}, 2);
+    // The first row needs nothing, so the first that needs an argument stands in for it.
+    bench::Compare("recognising the last keyword of the table / the first",
+                   {[&] { bridge.Recognise(L"C_SYS_GETHTML"); }}, {[&] { bridge.Recognise(L"G_SYS_Color"); }}, 2);
 }

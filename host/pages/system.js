@@ -14,6 +14,8 @@ step("The client", function () {
     show("layout suites", call("G_Frame_AllSuitName"));
     show("local configuration", call("G_Frame_LocalCfg"));
     show("size of a missing file", call("S_SYS_GETFILESIZE", "no such file"));
+    show("run a plug-in", call("S_SYS_PLUGIN", lines("news", "cmd=run", "param=today")));
+    show("offer search results", call("S_SYS_REGSMARTKB", "news"));
     nextStep();
 });
 

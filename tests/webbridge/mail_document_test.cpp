@@ -1,5 +1,7 @@
 #include "mail_fixture.h"
 
+#include <util/gzip.h>
+
 namespace test {
 namespace {
 
@@ -85,6 +87,22 @@ TEST_F(MailDocumentTest, AStoredMailCutShortAnywhereIsNotShown) {
     for (size_t length = stored.rfind(L'>', end) + 1; length < end; ++length)
         ASSERT_FALSE(Contains(Read(stored.substr(0, length) + stored.substr(end)), L"<attach")) << length;
     EXPECT_TRUE(Contains(Read(stored), L"<attach"));
+}
+
+// A text ends at its first terminator, and a byte that is half a character is no character.
+TEST_F(MailDocumentTest, OnlyWholeCharactersAreRead) {
+    const auto payload = [](const std::string& bytes, bool packed) {
+        return util::Format(L"compress=\"%d\" compresssrclen=\"%d\">", int{packed},
+                            packed ? static_cast<int>(bytes.size()) : 0) +
+               C2T(Base64Encode(packed ? GZCompress(bytes).value() : bytes));
+    };
+    for (const bool packed : {false, true}) {
+        const std::wstring shown =
+            Read(L"<mail><content><title " + payload(std::string("t\0u", 3), packed) + L"</title><text " +
+                 payload(std::string("b\0\0\0c\0", 6), packed) + L"</text></content></mail>");
+        EXPECT_TRUE(Contains(shown, L"<title style=\"\">t</title>")) << packed;
+        EXPECT_TRUE(Contains(shown, L"<content>b</content>")) << packed;
+    }
 }
 
 TEST_F(MailDocumentTest, EachMailOfADataTextHasOnlyItsOwnFields) {

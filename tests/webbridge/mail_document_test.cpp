@@ -105,6 +105,15 @@ TEST_F(MailDocumentTest, OnlyWholeCharactersAreRead) {
     }
 }
 
+// What a sender escaped stays text: the parts of a mail are found in its markup as it stands.
+TEST_F(MailDocumentTest, EscapedMarkupInAStoredMailIsNoElement) {
+    const std::wstring shown = Read(L"<mail><from>&lt;x&gt;</from><content>&lt;fromname&gt;forged&lt;/fromname&gt;"
+                                    L"<info type=\"&quot;4&quot;\">&lt;b&gt;</info></content></mail>");
+    EXPECT_TRUE(Contains(shown, L"<from name=\"\">&lt;x&gt;</from>"));
+    EXPECT_TRUE(Contains(shown, L"<type no=\"0\" subno=\"\" prodtype=\"\">&lt;b&gt;</type>"));
+    EXPECT_FALSE(Contains(shown, L"forged"));
+}
+
 TEST_F(MailDocumentTest, EachMailOfADataTextHasOnlyItsOwnFields) {
     std::wstring text =
         L"<root><mail><from>one</from><content><info type=\"2\" producttype=\"1;2;p\"/></content></mail>"

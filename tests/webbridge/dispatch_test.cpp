@@ -51,6 +51,48 @@ TEST_F(Dispatch, UnknownKeywordsAndMissingArgumentsRaiseNothing) {
     EXPECT_EQ(codes, std::vector<UINT>{});
 }
 
+// The table is searched as a whole, which must find what the published rule finds: a keyword's prefix, then the first
+// group whose beginning it shares, or else the prefix's whole words.
+TEST(KeywordTable, EveryKeywordIsWhereTheGroupRuleLooksForIt) {
+    struct Prefix {
+        std::wstring_view prefix;
+        std::vector<std::wstring_view> groups;
+        std::vector<std::wstring_view> wholeWords;
+    };
+    const Prefix prefixes[] = {
+        {L"G_",
+         {L"G_SYS_", L"G_Dyn_", L"G_WT_", L"G_Frame_", L"G_MSG_", L"G_View_"},
+         {L"G_SelfBlockList", L"G_SelfStocks", L"G_StkData", L"G_GET_POPXML", L"G_DOWNLOADFILE"}},
+        {L"S_",
+         {L"S_WT_", L"S_View_", L"S_MSG_", L"S_Info_", L"S_Etc_", L"S_SelfStocks_", L"S_SelfStockList_"},
+         {L"S_Windows_Size", L"S_Windows_Pos", L"S_Window_Close", L"S_Dyn_StockWarning", L"S_MessageBox",
+          L"S_WriteOPLog", L"S_SYS_Encode", L"S_SYS_CONFIG", L"S_SYS_GETFILESIZE", L"S_SYS_IEHOOK", L"S_SYS_SENDINFO",
+          L"S_SYS_REGSMARTKB", L"S_SYS_PLUGIN", L"S_SYS_WRITELOG"}},
+        {L"C_",
+         {L"C_Dyn_"},
+         {L"C_Etc_SetTimer", L"C_WT_PrepareRequest", L"C_MarketList_Changed", L"C_View_Changed", L"C_Block_Changed",
+          L"C_SYS_GETHTML"}},
+    };
+    size_t wholeWordRows = 0;
+    for (const WebKeywords::Row& row : WebKeywords::All()) {
+        if (row.keyword.empty())
+            continue;
+        const auto prefix = std::ranges::find_if(
+            prefixes, [&](const Prefix& each) { return util::StartsWithNoCase(row.keyword, each.prefix); });
+        ASSERT_NE(prefix, std::end(prefixes)) << std::wstring(row.keyword);
+        const bool inGroup = std::ranges::any_of(
+            prefix->groups, [&](std::wstring_view group) { return util::StartsWithNoCase(row.keyword, group); });
+        if (!inGroup) {
+            EXPECT_EQ(std::ranges::count(prefix->wholeWords, row.keyword), 1) << std::wstring(row.keyword);
+            ++wholeWordRows;
+        }
+    }
+    size_t wholeWords = 0;
+    for (const Prefix& prefix : prefixes)
+        wholeWords += prefix.wholeWords.size();
+    EXPECT_EQ(wholeWordRows, wholeWords);
+}
+
 TEST_F(Dispatch, ACallNeedsTheDataTheSettingsAndTheMainTable) {
     for (const DWORD module : {MODID_DATA, MODID_CONFIG, MODID_MAINMARKET}) {
         sample.Withdraw(module);

@@ -47,6 +47,14 @@ TEST_F(ObjectEvents, AListenerHearsAnEventOncePerKindOfRegistration) {
     sender.UnRegisterListener(&listener, kEvent);
     Raise();
     EXPECT_EQ(listener.Happened(), "");
+
+    // Event 0 is special to the listener operations and DeleteCallback only.
+    constexpr LONG_PTR kContext = 5;
+    sender.SetCallback(OBJEVENT_ALL, kContext, NoteContext);
+    sender.DeleteCallback(OBJEVENT_ALL, kContext, NoteContext);
+    std::vector<LONG_PTR> contexts;
+    sender.OnYkObjEvent(OBJEVENT_ALL, &contexts);
+    EXPECT_EQ(contexts, std::vector{kContext});
 }
 
 TEST_F(ObjectEvents, ChangesDuringDeliveryTakeEffectFromTheNextEvent) {

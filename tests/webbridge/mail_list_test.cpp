@@ -77,6 +77,17 @@ TEST_F(MailListTest, AFailingBoxDoesNotStopTheOthers) {
     EXPECT_EQ(Listed(L"a"), L"");
 }
 
+TEST_F(MailListTest, ABoxThatCountsMailsButGivesNoneStillEndsInASeparator) {
+    Add(1, {L"a"});
+    feed.OnQuery<tagMailListQuery>(MAILCMD_LIST, [](auto& query) {
+        query.count = 5;
+        return OBJR_OK;
+    });
+    EXPECT_EQ(Listed(L"a;empty"), L"1 0 0");
+    EXPECT_EQ(Listed(L"a;empty|1"), L"");
+    EXPECT_EQ(Listed(L"a;empty|2"), L"1");
+}
+
 TEST_F(MailListTest, StateListsTheFlaggedEntriesWithOneDigitPerKind) {
     store.stateKinds = {};
     EXPECT_EQ(Call(L"G_SYS_MAILSTATE", L"1"), L"0||");

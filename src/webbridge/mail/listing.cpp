@@ -29,13 +29,17 @@ void SortByTime(Mails& mails) {
                       [](const tagMail& mail) { return std::pair(std::bit_cast<DWORD>(mail.timestamp), mail.seq); });
 }
 
-// Without a name, all mails. Nothing when the service fails.
+// Without a name, all mails. Nothing when the service fails or counts no mails; a list, perhaps empty, when it counts
+// some, whatever the transfer then gives.
 std::optional<Mails> ListBox(std::optional<std::wstring_view> name) {
     tagMailListQuery query{.named = name.has_value()};
     tagMailListData data{.named = name.has_value()};
     util::CopyCut(query.box, name.value_or(L""));
     util::CopyCut(data.box, name.value_or(L""));
-    auto mails = TryFetchList(DataService(), MAILCMD_LIST, query, data, Success::Positive);
+    const auto& service = DataService();
+    if (!Succeeded(service.GetInfo(MAILCMD_LIST, &query), Success::Positive) || query.count < 1)
+        return std::nullopt;
+    auto mails = FetchItems(service, MAILCMD_LIST, data, query.count, Success::Positive);
     if (mails)
         SortByTime(*mails);
     return mails;
@@ -72,13 +76,12 @@ Mails Unite(std::vector<Mails> boxes) {
     return all;
 }
 
-// An empty header closes each box that has mails.
+// An empty header closes the list of each box that gave one, even a list that the transfer left empty.
 Mails Chain(const std::vector<Mails>& boxes) {
     Mails chained;
     for (const Mails& box : boxes) {
         chained.insert(chained.end(), box.begin(), box.end());
-        if (!box.empty())
-            chained.emplace_back();
+        chained.emplace_back();
     }
     return chained;
 }

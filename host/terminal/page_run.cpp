@@ -93,9 +93,9 @@ protected:
     }
 
 private:
+    // One line for every call, so an absent text makes an empty one.
     static void OnWriteLog(const tagWebCallNMHDR& call) {
-        if (const auto* text = reinterpret_cast<const wchar_t*>(call.p2))
-            PrintLine(STD_OUTPUT_HANDLE, text);
+        PrintLine(STD_OUTPUT_HANDLE, util::ViewOf(reinterpret_cast<const wchar_t*>(call.p2)));
     }
 
     void OnBrowserEvent(const tagWebEventNMHDR& event) {

@@ -33,9 +33,9 @@ class Check(unittest.TestCase):
 
 class PrintsTheLog(Check):
     def test_closing_while_loading(self):
-        page = self.page("log('行情 %s'); log(1.5); log(external.Call('G_SYS_Color', 22));" + CLOSE, "gbk")
-        self.expect(page, 0, "行情 %s\n1.5\n54fc54\n")
-        self.expect(page.name, 0, "行情 %s\n1.5\n54fc54\n")
+        page = self.page("log('行情 %s'); log(1.5); log(); log(external.Call('G_SYS_Color', 22));" + CLOSE, "gbk")
+        self.expect(page, 0, "行情 %s\n1.5\n\n54fc54\n")
+        self.expect(page.name, 0, "行情 %s\n1.5\n\n54fc54\n")
 
     def test_host_timers_and_questions(self):
         ask = "log(external.Call('S_MessageBox', 'sure?\\r\\ntitle\\r\\n4'));"

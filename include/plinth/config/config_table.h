@@ -31,7 +31,16 @@ struct _IIniFuncs {
     long (*WriteLongAllString)(const wchar_t* text, const wchar_t* name, DWORD type);
     void* reserved[33];
 };
+PLINTH_ASSERT_SLOT(_IIniFuncs, WriteLongInt, 1);
+PLINTH_ASSERT_SLOT(_IIniFuncs, WriteLongString, 2);
+PLINTH_ASSERT_SLOT(_IIniFuncs, GetLongInt, 3);
+PLINTH_ASSERT_SLOT(_IIniFuncs, GetLongString, 4);
+PLINTH_ASSERT_SLOT(_IIniFuncs, GetLongSection, 5);
+PLINTH_ASSERT_SLOT(_IIniFuncs, DeleteLongSection, 6);
+PLINTH_ASSERT_SLOT(_IIniFuncs, WriteLongSection, 7);
+PLINTH_ASSERT_SLOT(_IIniFuncs, GetLongSectionNames, 8);
 PLINTH_ASSERT_SLOT(_IIniFuncs, WriteLongAllString, 9);
+PLINTH_ASSERT_SLOT(_IIniFuncs, reserved, 10);
 PLINTH_ASSERT_WORDS(_IIniFuncs, 43);
 
 struct _IColorFuncs {
@@ -48,7 +57,14 @@ struct _IColorFuncs {
     long (*GetColorGroups)(tagColorGroupDes* schemes, long* count);
     UnofferedSlot notOffered[13];
 };
+PLINTH_ASSERT_SLOT(_IColorFuncs, GetColor, 1);
+PLINTH_ASSERT_SLOT(_IColorFuncs, GetRGColor, 2);
+PLINTH_ASSERT_SLOT(_IColorFuncs, GetRGColorEx, 3);
+PLINTH_ASSERT_SLOT(_IColorFuncs, GetColorFromGroup, 4);
+PLINTH_ASSERT_SLOT(_IColorFuncs, GetSelfColor, 5);
+PLINTH_ASSERT_SLOT(_IColorFuncs, WriteSelfColor, 6);
 PLINTH_ASSERT_SLOT(_IColorFuncs, GetColorGroups, 7);
+PLINTH_ASSERT_SLOT(_IColorFuncs, notOffered, 8);
 PLINTH_ASSERT_WORDS(_IColorFuncs, 21);
 
 struct _IFontFuncs {
@@ -69,7 +85,18 @@ struct _IFontFuncs {
     long (*SetLanguage)(LANGID language);
     UnofferedSlot notOffered[9];
 };
+PLINTH_ASSERT_SLOT(_IFontFuncs, GetDefFontCharSet, 1);
+PLINTH_ASSERT_SLOT(_IFontFuncs, GetDefFontName, 2);
+PLINTH_ASSERT_SLOT(_IFontFuncs, GetLogFont, 3);
+PLINTH_ASSERT_SLOT(_IFontFuncs, CreateFont, 4);
+PLINTH_ASSERT_SLOT(_IFontFuncs, DeleteFont, 5);
+PLINTH_ASSERT_SLOT(_IFontFuncs, GetSchemes, 6);
+PLINTH_ASSERT_SLOT(_IFontFuncs, GetCurSchemeId, 7);
+PLINTH_ASSERT_SLOT(_IFontFuncs, SetCurSchemeId, 8);
+PLINTH_ASSERT_SLOT(_IFontFuncs, GetSelfFont, 9);
+PLINTH_ASSERT_SLOT(_IFontFuncs, WriteSelfFont, 10);
 PLINTH_ASSERT_SLOT(_IFontFuncs, SetLanguage, 11);
+PLINTH_ASSERT_SLOT(_IFontFuncs, notOffered, 12);
 PLINTH_ASSERT_WORDS(_IFontFuncs, 21);
 
 struct _IConfigFuncs {
@@ -87,6 +114,11 @@ struct _IConfigFuncs {
     void* reserved[17];
     UnofferedSlot notOffered[20];
 };
+PLINTH_ASSERT_SLOT(_IConfigFuncs, Init, 1);
+PLINTH_ASSERT_SLOT(_IConfigFuncs, Release, 2);
+PLINTH_ASSERT_SLOT(_IConfigFuncs, pColor, 3);
+PLINTH_ASSERT_SLOT(_IConfigFuncs, pIni, 4);
 PLINTH_ASSERT_SLOT(_IConfigFuncs, pFont, 5);
+PLINTH_ASSERT_SLOT(_IConfigFuncs, reserved, 6);
 PLINTH_ASSERT_SLOT(_IConfigFuncs, notOffered, 23);
 PLINTH_ASSERT_WORDS(_IConfigFuncs, 43);

@@ -20,5 +20,12 @@ struct _ICalcuFieldFuns {
     void* reserved;
     int (*ClearColorCache)();
 };
+PLINTH_ASSERT_SLOT(_ICalcuFieldFuns, GetFieldNames, 1);
+PLINTH_ASSERT_SLOT(_ICalcuFieldFuns, GetFieldTexts, 2);
+PLINTH_ASSERT_SLOT(_ICalcuFieldFuns, GetFieldValues, 3);
+PLINTH_ASSERT_SLOT(_ICalcuFieldFuns, FormatVolume, 4);
+PLINTH_ASSERT_SLOT(_ICalcuFieldFuns, FormatAmount, 5);
+PLINTH_ASSERT_SLOT(_ICalcuFieldFuns, GetStatFieldTexts, 6);
+PLINTH_ASSERT_SLOT(_ICalcuFieldFuns, reserved, 7);
 PLINTH_ASSERT_SLOT(_ICalcuFieldFuns, ClearColorCache, 8);
 PLINTH_ASSERT_WORDS(_ICalcuFieldFuns, 9);

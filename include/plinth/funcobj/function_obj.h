@@ -29,6 +29,7 @@ struct tagObjStartup {
     tagComboParam parameters;
 };
 PLINTH_ASSERT_SIZE32(tagObjStartup, 36);
+PLINTH_ASSERT_OFFSET32(tagObjStartup, rect, 4);
 PLINTH_ASSERT_OFFSET32(tagObjStartup, viewFlag, 20);
 PLINTH_ASSERT_OFFSET32(tagObjStartup, parameters, 24);
 

@@ -61,11 +61,13 @@ struct tagRectParam {
     RECT rect = {}; // In the client coordinates of the parent window.
 };
 PLINTH_ASSERT_SIZE(tagRectParam, 20);
+PLINTH_ASSERT_OFFSET(tagRectParam, rect, 4);
 
 struct tagFocusParam {
     DWORD cbSize = sizeof(tagFocusParam);
     BYTE focus = 0;
 };
+PLINTH_ASSERT_OFFSET(tagFocusParam, focus, 4);
 
 struct tagVisibleParam {
     DWORD cbSize = sizeof(tagVisibleParam);
@@ -102,6 +104,9 @@ struct tagMsgHookParam {
     int count = 0;
 };
 PLINTH_ASSERT_SIZE32(tagMsgHookParam, 16);
+PLINTH_ASSERT_OFFSET32(tagMsgHookParam, hook, 4);
+PLINTH_ASSERT_OFFSET32(tagMsgHookParam, messages, 8);
+PLINTH_ASSERT_OFFSET32(tagMsgHookParam, count, 12);
 
 struct tagMsgUnhookParam {
     DWORD cbSize = sizeof(tagMsgUnhookParam);
@@ -125,6 +130,7 @@ struct tagChildCollectParam {
 PLINTH_ASSERT_SIZE32(tagChildCollectParam, 16);
 PLINTH_ASSERT_OFFSET32(tagChildCollectParam, capacity, 8);
 PLINTH_ASSERT_OFFSET32(tagChildCollectParam, count, 12);
+PLINTH_ASSERT_OFFSET32(tagChildCollectParam, items, 4);
 
 struct tagWantedMarketsParam {
     DWORD cbSize = sizeof(tagWantedMarketsParam);
@@ -132,6 +138,7 @@ struct tagWantedMarketsParam {
     long count = 0;
 };
 PLINTH_ASSERT_SIZE(tagWantedMarketsParam, 72);
+PLINTH_ASSERT_OFFSET(tagWantedMarketsParam, markets, 4);
 PLINTH_ASSERT_OFFSET(tagWantedMarketsParam, count, 68);
 
 struct tagBlockAddParam {
@@ -141,6 +148,7 @@ struct tagBlockAddParam {
 };
 PLINTH_ASSERT_SIZE32(tagBlockAddParam, 12);
 PLINTH_ASSERT_OFFSET32(tagBlockAddParam, blockId, 8);
+PLINTH_ASSERT_OFFSET32(tagBlockAddParam, commodity, 4);
 
 struct tagBlockAddListParam {
     DWORD cbSize = sizeof(tagBlockAddListParam);
@@ -148,6 +156,8 @@ struct tagBlockAddListParam {
     const tagYCommodityReference* commodities = nullptr;
 };
 PLINTH_ASSERT_SIZE32(tagBlockAddListParam, 12);
+PLINTH_ASSERT_OFFSET(tagBlockAddListParam, count, 4);
+PLINTH_ASSERT_OFFSET(tagBlockAddListParam, commodities, 8);
 
 #pragma pack(push, 1)
 

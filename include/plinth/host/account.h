@@ -26,6 +26,9 @@ struct tagRightsParam {
 };
 PLINTH_ASSERT_SIZE32(tagRightsParam, 16);
 PLINTH_ASSERT_OFFSET32(tagRightsParam, ids, 8);
+PLINTH_ASSERT_OFFSET(tagRightsParam, granted, 4);
+PLINTH_ASSERT_OFFSET(tagRightsParam, mode, 5);
+PLINTH_ASSERT_OFFSET32(tagRightsParam, count, 12);
 
 struct tagAccountValueParam {
     DWORD cbSize = sizeof(tagAccountValueParam);
@@ -40,6 +43,9 @@ struct tagUserInfoParam {
     wchar_t value[8192] = {};
 };
 PLINTH_ASSERT_SIZE(tagUserInfoParam, 16520);
+PLINTH_ASSERT_OFFSET(tagUserInfoParam, kind, 4);
+PLINTH_ASSERT_OFFSET(tagUserInfoParam, name, 8);
+PLINTH_ASSERT_OFFSET(tagUserInfoParam, value, 136);
 
 struct tagRuntimeValueParam {
     DWORD cbSize = sizeof(tagRuntimeValueParam);
@@ -48,3 +54,5 @@ struct tagRuntimeValueParam {
     wchar_t text[8194] = {};
 };
 PLINTH_ASSERT_SIZE(tagRuntimeValueParam, 16400);
+PLINTH_ASSERT_OFFSET(tagRuntimeValueParam, argument, 8);
+PLINTH_ASSERT_OFFSET(tagRuntimeValueParam, text, 12);

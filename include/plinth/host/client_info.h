@@ -21,6 +21,7 @@ struct tagClientInfoCount {
     long count;
 };
 PLINTH_ASSERT_SIZE(tagClientInfoCount, 22);
+PLINTH_ASSERT_OFFSET(tagClientInfoCount, count, 18);
 
 struct tagClientInfoText {
     wchar_t name[9];
@@ -28,10 +29,13 @@ struct tagClientInfoText {
     wchar_t* items;
 };
 PLINTH_ASSERT_SIZE32(tagClientInfoText, 26);
+PLINTH_ASSERT_OFFSET(tagClientInfoText, count, 18);
+PLINTH_ASSERT_OFFSET(tagClientInfoText, items, 22);
 
 struct tagSuiteName {
     wchar_t text[9];
 };
+PLINTH_ASSERT_SIZE(tagSuiteName, 18);
 
 struct tagSuiteCount {
     BYTE count;
@@ -42,6 +46,7 @@ struct tagSuiteList {
     tagSuiteName* items;
 };
 PLINTH_ASSERT_SIZE32(tagSuiteList, 5);
+PLINTH_ASSERT_OFFSET(tagSuiteList, items, 1);
 
 struct tagLocalConfigCount {
     long count;

@@ -10,6 +10,8 @@ struct tagClientVersion {
     BYTE hostData[188];
 };
 PLINTH_ASSERT_SIZE(tagClientVersion, 200);
+PLINTH_ASSERT_OFFSET(tagClientVersion, minor, 4);
+PLINTH_ASSERT_OFFSET(tagClientVersion, build, 8);
 
 // What the value of a debug message is.
 enum DebugValueKind : int {

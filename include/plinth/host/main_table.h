@@ -24,6 +24,9 @@ struct tagYkTimerInfo {
     DWORD reserved = 0;
 };
 PLINTH_ASSERT_SIZE32(tagYkTimerInfo, 20);
+PLINTH_ASSERT_OFFSET(tagYkTimerInfo, elapse, 8);
+PLINTH_ASSERT_OFFSET32(tagYkTimerInfo, owner, 12);
+PLINTH_ASSERT_OFFSET32(tagYkTimerInfo, reserved, 16);
 
 #pragma pack(push, 1)
 struct tagViewListItem {
@@ -33,6 +36,7 @@ struct tagViewListItem {
 };
 #pragma pack(pop)
 PLINTH_ASSERT_SIZE(tagViewListItem, 177);
+PLINTH_ASSERT_OFFSET(tagViewListItem, firstText, 1);
 PLINTH_ASSERT_OFFSET(tagViewListItem, secondText, 65);
 
 struct _INotifierFuncs {

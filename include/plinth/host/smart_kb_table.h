@@ -37,6 +37,9 @@ struct tagSmartKBSearch {
     long count; // The room on the way in, the number found on the way out.
 };
 PLINTH_ASSERT_SIZE32(tagSmartKBSearch, 56);
+PLINTH_ASSERT_OFFSET(tagSmartKBSearch, key, 8);
+PLINTH_ASSERT_OFFSET(tagSmartKBSearch, items, 48);
+PLINTH_ASSERT_OFFSET32(tagSmartKBSearch, count, 52);
 
 // What the user chose, handed to the active object.
 struct tagSmartKBResult {
@@ -53,6 +56,7 @@ PLINTH_ASSERT_SIZE(tagSmartKBItem, 678);
 struct tagSmartKBEntry {
     BYTE hostData[64];
 };
+PLINTH_ASSERT_SIZE(tagSmartKBEntry, 64);
 
 // As nEntries, says that the list takes no entries.
 inline constexpr long SMARTKB_NO_ENTRIES = -1;
@@ -67,6 +71,9 @@ struct tagSmartKBItemList {
     tagSmartKBEntry* entries = nullptr;
 };
 PLINTH_ASSERT_SIZE32(tagSmartKBItemList, 24);
+PLINTH_ASSERT_OFFSET32(tagSmartKBItemList, items, 12);
+PLINTH_ASSERT_OFFSET32(tagSmartKBItemList, nEntries, 16);
+PLINTH_ASSERT_OFFSET32(tagSmartKBItemList, entries, 20);
 
 struct _ISmartKBFuncs {
     static constexpr DWORD kModuleId = MODID_SMARTKB;

@@ -40,6 +40,7 @@ protected:
         DWORD side;
         int minimum;
     };
+    PLINTH_ASSERT_SIZE32(BoundObject, 12);
 
     const util::MessageMap* GetMessageMap() const override;
     std::vector<Pane> MeasurePanes() override;

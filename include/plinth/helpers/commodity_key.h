@@ -26,6 +26,8 @@ struct tagYCommodityReference {
     char codeTail;
 };
 PLINTH_ASSERT_SIZE(tagYCommodityReference, 11);
+PLINTH_ASSERT_OFFSET(tagYCommodityReference, code, 2);
+PLINTH_ASSERT_OFFSET(tagYCommodityReference, codeTail, 10);
 
 struct tagYBlockInfo {
     BYTE kind;
@@ -36,6 +38,8 @@ struct tagYBlockInfo {
 };
 PLINTH_ASSERT_SIZE(tagYBlockInfo, 94);
 PLINTH_ASSERT_OFFSET(tagYBlockInfo, name, 10);
+PLINTH_ASSERT_OFFSET(tagYBlockInfo, id, 1);
+PLINTH_ASSERT_OFFSET(tagYBlockInfo, hostData2, 76);
 
 #pragma pack(pop)
 

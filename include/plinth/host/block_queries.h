@@ -25,6 +25,8 @@ struct tagBlockMemberCount {
     long count;
 };
 PLINTH_ASSERT_SIZE(tagBlockMemberCount, 15);
+PLINTH_ASSERT_OFFSET(tagBlockMemberCount, id, 2);
+PLINTH_ASSERT_OFFSET(tagBlockMemberCount, count, 11);
 
 struct tagBlockMemberQuery {
     BYTE kind;
@@ -36,6 +38,9 @@ struct tagBlockMemberQuery {
 };
 PLINTH_ASSERT_SIZE32(tagBlockMemberQuery, 19);
 PLINTH_ASSERT_OFFSET(tagBlockMemberQuery, items, 15);
+PLINTH_ASSERT_OFFSET(tagBlockMemberQuery, option, 1);
+PLINTH_ASSERT_OFFSET(tagBlockMemberQuery, id, 2);
+PLINTH_ASSERT_OFFSET(tagBlockMemberQuery, count, 11);
 
 struct tagBlockListCount {
     WORD count;
@@ -44,6 +49,8 @@ struct tagBlockListCount {
     BYTE reserved;
 };
 PLINTH_ASSERT_SIZE(tagBlockListCount, 6);
+PLINTH_ASSERT_OFFSET(tagBlockListCount, kind, 2);
+PLINTH_ASSERT_OFFSET(tagBlockListCount, parentId, 3);
 
 struct tagBlockListQuery {
     WORD count;
@@ -53,6 +60,9 @@ struct tagBlockListQuery {
     BYTE reserved;
 };
 PLINTH_ASSERT_SIZE32(tagBlockListQuery, 10);
+PLINTH_ASSERT_OFFSET(tagBlockListQuery, items, 2);
+PLINTH_ASSERT_OFFSET32(tagBlockListQuery, kind, 6);
+PLINTH_ASSERT_OFFSET32(tagBlockListQuery, parentId, 7);
 
 // Asks for the block of a market group.
 struct tagGroupBlockQuery {
@@ -62,6 +72,9 @@ struct tagGroupBlockQuery {
     tagYBlockInfo block;
 };
 PLINTH_ASSERT_SIZE(tagGroupBlockQuery, 98);
+PLINTH_ASSERT_OFFSET(tagGroupBlockQuery, group, 1);
+PLINTH_ASSERT_OFFSET(tagGroupBlockQuery, option, 3);
+PLINTH_ASSERT_OFFSET(tagGroupBlockQuery, block, 4);
 
 struct tagMarketListQuery {
     BYTE count; // The room on the way in, the number of markets on the way out.

@@ -41,6 +41,8 @@ struct _PrepairDataInfo {
     WORD subKind;
 };
 PLINTH_ASSERT_SIZE(_PrepairDataInfo, 5);
+PLINTH_ASSERT_OFFSET(_PrepairDataInfo, number, 1);
+PLINTH_ASSERT_OFFSET(_PrepairDataInfo, subKind, 3);
 
 struct tagHistoryReply {
     _PrepairDataInfo header;

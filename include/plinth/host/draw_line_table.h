@@ -27,6 +27,8 @@ PLINTH_ASSERT_SIZE(tagDrawLineHead, 157);
 PLINTH_ASSERT_OFFSET(tagDrawLineHead, kind, 4);
 PLINTH_ASSERT_OFFSET(tagDrawLineHead, market, 12);
 PLINTH_ASSERT_OFFSET(tagDrawLineHead, hostData4, 57);
+PLINTH_ASSERT_OFFSET(tagDrawLineHead, code, 13);
+PLINTH_ASSERT_OFFSET(tagDrawLineHead, codeTail, 21);
 
 struct tagDrawLineRec {
     tagDrawLineHead head;
@@ -35,6 +37,7 @@ struct tagDrawLineRec {
     BYTE textPadding[4] = {};
 };
 PLINTH_ASSERT_SIZE32(tagDrawLineRec, 185);
+PLINTH_ASSERT_OFFSET32(tagDrawLineRec, text, 157);
 
 // A line in a mail or on its way into ImportDrawLines. Its text follows, without a terminator.
 struct tagDrawLineEntry {
@@ -42,6 +45,7 @@ struct tagDrawLineEntry {
     DWORD textBytes = 0;
 };
 PLINTH_ASSERT_SIZE(tagDrawLineEntry, 161);
+PLINTH_ASSERT_OFFSET(tagDrawLineEntry, textBytes, 157);
 
 #pragma pack(pop)
 

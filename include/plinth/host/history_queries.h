@@ -39,6 +39,8 @@ PLINTH_ASSERT_SIZE(tagHistoryRequest, 71);
 PLINTH_ASSERT_OFFSET(tagHistoryRequest, allBars, 14);
 PLINTH_ASSERT_OFFSET(tagHistoryRequest, barCount, 19);
 PLINTH_ASSERT_OFFSET(tagHistoryRequest, hostLimit, 27);
+PLINTH_ASSERT_OFFSET(tagHistoryRequest, period, 11);
+PLINTH_ASSERT_OFFSET(tagHistoryRequest, tradeDate, 23);
 
 struct tagHistoryBar {
     tagYkDateTime date;
@@ -57,6 +59,10 @@ PLINTH_ASSERT_SIZE(tagHistoryBar, 154);
 PLINTH_ASSERT_OFFSET(tagHistoryBar, open, 5);
 PLINTH_ASSERT_OFFSET(tagHistoryBar, volume, 37);
 PLINTH_ASSERT_OFFSET(tagHistoryBar, floatingShares, 72);
+PLINTH_ASSERT_OFFSET(tagHistoryBar, high, 13);
+PLINTH_ASSERT_OFFSET(tagHistoryBar, low, 21);
+PLINTH_ASSERT_OFFSET(tagHistoryBar, close, 29);
+PLINTH_ASSERT_OFFSET(tagHistoryBar, amount, 45);
 
 struct tagHistoryCount {
     tagYCommodityReference key = {};
@@ -65,6 +71,8 @@ struct tagHistoryCount {
     BYTE reserved[42] = {};
 };
 PLINTH_ASSERT_SIZE(tagHistoryCount, 58);
+PLINTH_ASSERT_OFFSET(tagHistoryCount, count, 11);
+PLINTH_ASSERT_OFFSET(tagHistoryCount, period, 15);
 
 struct tagHistoryQuery {
     tagYCommodityReference key = {};
@@ -79,6 +87,8 @@ struct tagHistoryQuery {
 PLINTH_ASSERT_SIZE32(tagHistoryQuery, 175);
 PLINTH_ASSERT_OFFSET(tagHistoryQuery, option, 22);
 PLINTH_ASSERT_OFFSET(tagHistoryQuery, buffers, 27);
+PLINTH_ASSERT_OFFSET(tagHistoryQuery, count, 11);
+PLINTH_ASSERT_OFFSET(tagHistoryQuery, period, 15);
 
 struct tagCapitalChange {
     tagYkDateTime date;
@@ -93,6 +103,12 @@ struct tagCapitalChange {
 };
 PLINTH_ASSERT_SIZE(tagCapitalChange, 44);
 PLINTH_ASSERT_OFFSET(tagCapitalChange, totalShares, 24);
+PLINTH_ASSERT_OFFSET(tagCapitalChange, presentNumber, 4);
+PLINTH_ASSERT_OFFSET(tagCapitalChange, matchNumber, 8);
+PLINTH_ASSERT_OFFSET(tagCapitalChange, matchPrice, 12);
+PLINTH_ASSERT_OFFSET(tagCapitalChange, bonus, 16);
+PLINTH_ASSERT_OFFSET(tagCapitalChange, addedNumber, 20);
+PLINTH_ASSERT_OFFSET(tagCapitalChange, floatingShares, 32);
 
 struct tagCapitalChangeCount {
     tagYCommodityReference key;
@@ -100,6 +116,7 @@ struct tagCapitalChangeCount {
     BYTE reserved[40];
 };
 PLINTH_ASSERT_SIZE(tagCapitalChangeCount, 55);
+PLINTH_ASSERT_OFFSET(tagCapitalChangeCount, count, 11);
 
 struct tagCapitalChangeQuery {
     tagYCommodityReference key;
@@ -108,6 +125,8 @@ struct tagCapitalChangeQuery {
     BYTE reserved[40];
 };
 PLINTH_ASSERT_SIZE32(tagCapitalChangeQuery, 59);
+PLINTH_ASSERT_OFFSET(tagCapitalChangeQuery, count, 11);
+PLINTH_ASSERT_OFFSET(tagCapitalChangeQuery, items, 15);
 
 struct tagTradingPeriod {
     WORD open;
@@ -124,5 +143,8 @@ struct tagTradingPeriodQuery {
 };
 PLINTH_ASSERT_SIZE32(tagTradingPeriodQuery, 18);
 PLINTH_ASSERT_OFFSET(tagTradingPeriodQuery, items, 14);
+PLINTH_ASSERT_OFFSET(tagTradingPeriodQuery, count, 11);
+PLINTH_ASSERT_OFFSET(tagTradingPeriodQuery, option, 12);
+PLINTH_ASSERT_OFFSET(tagTradingPeriodQuery, hostFlag, 13);
 
 #pragma pack(pop)

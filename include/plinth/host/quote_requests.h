@@ -22,12 +22,15 @@ struct tagQuoteRequest {
 };
 PLINTH_ASSERT_SIZE32(tagQuoteRequest, 32);
 PLINTH_ASSERT_OFFSET32(tagQuoteRequest, fields, 6);
+PLINTH_ASSERT_OFFSET32(tagQuoteRequest, listCount, 4);
+PLINTH_ASSERT_OFFSET32(tagQuoteRequest, fieldCount, 10);
 
 struct tagHoldQuoteRequest {
     WORD count;
     const tagYCommodityReference* keys;
 };
 PLINTH_ASSERT_SIZE32(tagHoldQuoteRequest, 6);
+PLINTH_ASSERT_OFFSET(tagHoldQuoteRequest, keys, 2);
 
 struct tagRelatedStock {
     tagYCommodityReference key;
@@ -41,6 +44,8 @@ struct tagRelatedStockCount {
     DWORD relation;
 };
 PLINTH_ASSERT_SIZE(tagRelatedStockCount, 19);
+PLINTH_ASSERT_OFFSET(tagRelatedStockCount, count, 11);
+PLINTH_ASSERT_OFFSET(tagRelatedStockCount, relation, 15);
 
 struct tagRelatedStockQuery {
     tagYCommodityReference key;
@@ -50,5 +55,7 @@ struct tagRelatedStockQuery {
 };
 PLINTH_ASSERT_SIZE32(tagRelatedStockQuery, 23);
 PLINTH_ASSERT_OFFSET32(tagRelatedStockQuery, relation, 19);
+PLINTH_ASSERT_OFFSET(tagRelatedStockQuery, count, 11);
+PLINTH_ASSERT_OFFSET(tagRelatedStockQuery, items, 15);
 
 #pragma pack(pop)

@@ -37,6 +37,7 @@ struct tagWTParamItem {
     wchar_t value[128];
 };
 PLINTH_ASSERT_SIZE(tagWTParamItem, 320);
+PLINTH_ASSERT_OFFSET(tagWTParamItem, value, 64);
 
 struct tagWTFieldItem {
     wchar_t name[32];
@@ -58,6 +59,10 @@ struct tagWTRequest {
 PLINTH_ASSERT_SIZE32(tagWTRequest, 50);
 PLINTH_ASSERT_OFFSET32(tagWTRequest, window, 18);
 PLINTH_ASSERT_OFFSET32(tagWTRequest, reply, 22);
+PLINTH_ASSERT_OFFSET32(tagWTRequest, paramCount, 4);
+PLINTH_ASSERT_OFFSET32(tagWTRequest, fields, 8);
+PLINTH_ASSERT_OFFSET32(tagWTRequest, fieldCount, 12);
+PLINTH_ASSERT_OFFSET32(tagWTRequest, function, 16);
 
 struct tagHoldListRequest {
     BYTE reserved[75];
@@ -78,5 +83,6 @@ PLINTH_ASSERT_SIZE(tagOrderRecord, 94);
 PLINTH_ASSERT_OFFSET(tagOrderRecord, market, 30);
 PLINTH_ASSERT_OFFSET(tagOrderRecord, direction, 41);
 PLINTH_ASSERT_OFFSET(tagOrderRecord, name, 67);
+PLINTH_ASSERT_OFFSET(tagOrderRecord, shortCode, 42);
 
 #pragma pack(pop)

@@ -21,6 +21,7 @@ struct tagHoldQuery {
     int count;
 };
 PLINTH_ASSERT_SIZE(tagHoldQuery, 19);
+PLINTH_ASSERT_OFFSET(tagHoldQuery, count, 15);
 
 struct tagHoldList {
     BYTE reserved[15];
@@ -28,6 +29,8 @@ struct tagHoldList {
     tagHoldRecord* items;
 };
 PLINTH_ASSERT_SIZE32(tagHoldList, 23);
+PLINTH_ASSERT_OFFSET(tagHoldList, count, 15);
+PLINTH_ASSERT_OFFSET(tagHoldList, items, 19);
 
 #pragma pack(pop)
 

@@ -28,6 +28,7 @@ struct tagColorGroupDes {
 };
 #pragma pack(pop)
 PLINTH_ASSERT_SIZE(tagColorGroupDes, 201);
+PLINTH_ASSERT_OFFSET(tagColorGroupDes, name, 1);
 
 struct tagFontScheme {
     wchar_t name[32];

@@ -20,6 +20,10 @@ struct tagFieldRawValue {
 };
 PLINTH_ASSERT_SIZE(tagFieldRawValue, 197);
 PLINTH_ASSERT_OFFSET(tagFieldRawValue, value, 5);
+PLINTH_ASSERT_OFFSET(tagFieldRawValue, hasValue, 2);
+PLINTH_ASSERT_OFFSET(tagFieldRawValue, direction, 3);
+PLINTH_ASSERT_OFFSET(tagFieldRawValue, isText, 4);
+PLINTH_ASSERT_OFFSET(tagFieldRawValue, text, 5);
 
 // A field as it is shown.
 struct tagFieldShowValue {
@@ -32,5 +36,7 @@ struct tagFieldShowValue {
 PLINTH_ASSERT_SIZE(tagFieldShowValue, 208);
 PLINTH_ASSERT_OFFSET(tagFieldShowValue, text, 7);
 PLINTH_ASSERT_OFFSET(tagFieldShowValue, option, 207);
+PLINTH_ASSERT_OFFSET(tagFieldShowValue, formatted, 2);
+PLINTH_ASSERT_OFFSET(tagFieldShowValue, color, 3);
 
 #pragma pack(pop)

@@ -18,6 +18,7 @@ struct tagTempRightParam {
 };
 #pragma pack(pop)
 PLINTH_ASSERT_SIZE(tagTempRightParam, 99);
+PLINTH_ASSERT_OFFSET(tagTempRightParam, name, 4);
 PLINTH_ASSERT_OFFSET(tagTempRightParam, mailSeq, 68);
 PLINTH_ASSERT_OFFSET(tagTempRightParam, serverSeq, 72);
 PLINTH_ASSERT_OFFSET(tagTempRightParam, productId, 80);

@@ -41,6 +41,8 @@ struct tagSelectedBlocksParam {
     long count = 0; // The room on the way in, the number chosen on the way out.
 };
 PLINTH_ASSERT_SIZE32(tagSelectedBlocksParam, 12);
+PLINTH_ASSERT_OFFSET32(tagSelectedBlocksParam, items, 4);
+PLINTH_ASSERT_OFFSET32(tagSelectedBlocksParam, count, 8);
 
 // Without items it asks for the count. The objects stay the view's.
 struct tagFindChildrenParam {
@@ -50,6 +52,9 @@ struct tagFindChildrenParam {
     long count = 0;
 };
 PLINTH_ASSERT_SIZE32(tagFindChildrenParam, 16);
+PLINTH_ASSERT_OFFSET(tagFindChildrenParam, classId, 4);
+PLINTH_ASSERT_OFFSET(tagFindChildrenParam, items, 8);
+PLINTH_ASSERT_OFFSET32(tagFindChildrenParam, count, 12);
 
 #pragma pack(push, 1)
 
@@ -69,6 +74,10 @@ struct tagMailAttachParam {
 };
 PLINTH_ASSERT_SIZE32(tagMailAttachParam, 309);
 PLINTH_ASSERT_OFFSET(tagMailAttachParam, data, 261);
+PLINTH_ASSERT_OFFSET(tagMailAttachParam, type, 4);
+PLINTH_ASSERT_OFFSET(tagMailAttachParam, description, 5);
+PLINTH_ASSERT_OFFSET32(tagMailAttachParam, length, 265);
+PLINTH_ASSERT_OFFSET32(tagMailAttachParam, reserved, 269);
 
 struct tagDrawLineModeParam {
     DWORD cbSize = sizeof(tagDrawLineModeParam);

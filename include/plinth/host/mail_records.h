@@ -15,6 +15,9 @@ struct tagMail {
     wchar_t listText[32];
 };
 PLINTH_ASSERT_SIZE(tagMail, 76);
+PLINTH_ASSERT_OFFSET(tagMail, timestamp, 4);
+PLINTH_ASSERT_OFFSET(tagMail, attrib, 8);
+PLINTH_ASSERT_OFFSET(tagMail, listText, 12);
 
 struct tagMailListQuery {
     DWORD cbSize = sizeof(tagMailListQuery);
@@ -24,6 +27,9 @@ struct tagMailListQuery {
     long count = 0;
 };
 PLINTH_ASSERT_SIZE(tagMailListQuery, 86);
+PLINTH_ASSERT_OFFSET(tagMailListQuery, box, 4);
+PLINTH_ASSERT_OFFSET(tagMailListQuery, named, 68);
+PLINTH_ASSERT_OFFSET(tagMailListQuery, count, 82);
 
 struct tagMailListData {
     DWORD cbSize = sizeof(tagMailListData);
@@ -35,6 +41,8 @@ struct tagMailListData {
 };
 PLINTH_ASSERT_SIZE32(tagMailListData, 90);
 PLINTH_ASSERT_OFFSET(tagMailListData, items, 82);
+PLINTH_ASSERT_OFFSET(tagMailListData, named, 68);
+PLINTH_ASSERT_OFFSET32(tagMailListData, count, 86);
 
 struct tagMailSrvSeq {
     DWORD cbSize = sizeof(tagMailSrvSeq);
@@ -42,6 +50,8 @@ struct tagMailSrvSeq {
     __int64 serverSeq = 0;
 };
 PLINTH_ASSERT_SIZE(tagMailSrvSeq, 16);
+PLINTH_ASSERT_OFFSET(tagMailSrvSeq, seq, 4);
+PLINTH_ASSERT_OFFSET(tagMailSrvSeq, serverSeq, 8);
 
 struct tagMailGetMailData {
     DWORD cbSize = sizeof(tagMailGetMailData);
@@ -60,12 +70,16 @@ struct tagMailDataQuery {
     long length = 0;
 };
 PLINTH_ASSERT_SIZE32(tagMailDataQuery, 16);
+PLINTH_ASSERT_OFFSET(tagMailDataQuery, headers, 4);
+PLINTH_ASSERT_OFFSET32(tagMailDataQuery, headerCount, 8);
+PLINTH_ASSERT_OFFSET32(tagMailDataQuery, length, 12);
 
 struct tagMailHeadParam {
     DWORD cbSize = sizeof(tagMailHeadParam);
     tagMail header = {};
 };
 PLINTH_ASSERT_SIZE(tagMailHeadParam, 80);
+PLINTH_ASSERT_OFFSET(tagMailHeadParam, header, 4);
 
 struct tagMailSaveParam {
     DWORD cbSize = sizeof(tagMailSaveParam);
@@ -73,6 +87,8 @@ struct tagMailSaveParam {
     const wchar_t* document = nullptr;
 };
 PLINTH_ASSERT_SIZE32(tagMailSaveParam, 84);
+PLINTH_ASSERT_OFFSET(tagMailSaveParam, header, 4);
+PLINTH_ASSERT_OFFSET(tagMailSaveParam, document, 80);
 
 struct tagMailSeqList {
     DWORD cbSize = sizeof(tagMailSeqList);
@@ -80,6 +96,8 @@ struct tagMailSeqList {
     long count = 0;
 };
 PLINTH_ASSERT_SIZE32(tagMailSeqList, 12);
+PLINTH_ASSERT_OFFSET(tagMailSeqList, items, 4);
+PLINTH_ASSERT_OFFSET32(tagMailSeqList, count, 8);
 
 struct tagMailDelTime {
     DWORD cbSize = sizeof(tagMailDelTime);
@@ -90,6 +108,9 @@ struct tagMailDelTime {
 };
 PLINTH_ASSERT_SIZE(tagMailDelTime, 17);
 PLINTH_ASSERT_OFFSET(tagMailDelTime, count, 13);
+PLINTH_ASSERT_OFFSET(tagMailDelTime, box, 4);
+PLINTH_ASSERT_OFFSET(tagMailDelTime, from, 5);
+PLINTH_ASSERT_OFFSET(tagMailDelTime, to, 9);
 
 struct tagMailDelBox {
     DWORD cbSize = sizeof(tagMailDelBox);
@@ -97,6 +118,8 @@ struct tagMailDelBox {
     long count = 0; // How many were deleted.
 };
 PLINTH_ASSERT_SIZE(tagMailDelBox, 9);
+PLINTH_ASSERT_OFFSET(tagMailDelBox, box, 4);
+PLINTH_ASSERT_OFFSET(tagMailDelBox, count, 5);
 
 struct tagMailReceiptParam {
     DWORD cbSize = sizeof(tagMailReceiptParam);
@@ -104,6 +127,8 @@ struct tagMailReceiptParam {
     DWORD kinds = 0; // Bit k stands for receipt kind k.
 };
 PLINTH_ASSERT_SIZE(tagMailReceiptParam, 12);
+PLINTH_ASSERT_OFFSET(tagMailReceiptParam, seq, 4);
+PLINTH_ASSERT_OFFSET(tagMailReceiptParam, kinds, 8);
 
 struct tagMailStateEntry {
     wchar_t name[32];
@@ -111,6 +136,8 @@ struct tagMailStateEntry {
     tagYkDateTime time;
 };
 PLINTH_ASSERT_SIZE(tagMailStateEntry, 72);
+PLINTH_ASSERT_OFFSET(tagMailStateEntry, flags, 64);
+PLINTH_ASSERT_OFFSET(tagMailStateEntry, time, 68);
 
 struct tagMailStateQuery {
     DWORD cbSize = sizeof(tagMailStateQuery);
@@ -119,6 +146,9 @@ struct tagMailStateQuery {
     tagMailStateEntry* items = nullptr;
 };
 PLINTH_ASSERT_SIZE32(tagMailStateQuery, 16);
+PLINTH_ASSERT_OFFSET(tagMailStateQuery, argument, 4);
+PLINTH_ASSERT_OFFSET(tagMailStateQuery, count, 8);
+PLINTH_ASSERT_OFFSET(tagMailStateQuery, items, 12);
 
 struct tagMailStateKinds {
     DWORD cbSize = sizeof(tagMailStateKinds);
@@ -127,5 +157,8 @@ struct tagMailStateKinds {
     signed char items[32] = {};
 };
 PLINTH_ASSERT_SIZE(tagMailStateKinds, 41);
+PLINTH_ASSERT_OFFSET(tagMailStateKinds, argument, 4);
+PLINTH_ASSERT_OFFSET(tagMailStateKinds, count, 8);
+PLINTH_ASSERT_OFFSET(tagMailStateKinds, items, 9);
 
 #pragma pack(pop)

@@ -19,11 +19,14 @@ struct tagMailAttachRec {
 };
 PLINTH_ASSERT_SIZE(tagMailAttachRec, 265);
 PLINTH_ASSERT_OFFSET(tagMailAttachRec, headerLength, 261);
+PLINTH_ASSERT_OFFSET(tagMailAttachRec, type, 4);
+PLINTH_ASSERT_OFFSET(tagMailAttachRec, description, 5);
 
 struct tagDrawLineAttach {
     tagYCommodityReference key;
     tagDrawBlock block;
 };
 PLINTH_ASSERT_SIZE(tagDrawLineAttach, 1464);
+PLINTH_ASSERT_OFFSET(tagDrawLineAttach, block, 11);
 
 #pragma pack(pop)

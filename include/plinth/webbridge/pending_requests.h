@@ -51,6 +51,7 @@ struct tagBlockSortItem {
 };
 #pragma pack(pop)
 PLINTH_ASSERT_SIZE(tagBlockSortItem, 27);
+PLINTH_ASSERT_OFFSET(tagBlockSortItem, value, 19);
 
 // A block that is kept sorted for the page.
 struct tagWebRequestRec {

@@ -39,6 +39,8 @@ struct tagWebCallNMHDR : NMHDR {
     ULONG_PTR p3;
 };
 PLINTH_ASSERT_SIZE32(tagWebCallNMHDR, 24);
+// A derived record has no offsetof; with the header at 12 bytes the size pins p1 to p3 at 12, 16 and 20.
+PLINTH_ASSERT_SIZE32(NMHDR, 12);
 
 struct tagWebTextTriple {
     std::wstring first;
@@ -52,3 +54,4 @@ struct tagWebReplyBuf {
     void (*allocate)(void** out, int bytes);
 };
 PLINTH_ASSERT_SIZE32(tagWebReplyBuf, 8);
+PLINTH_ASSERT_OFFSET32(tagWebReplyBuf, allocate, 4);

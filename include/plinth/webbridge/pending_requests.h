@@ -29,11 +29,13 @@ struct tagHoldQueryTexts {
     wchar_t function[64];
     wchar_t secondText[1024];
 };
+PLINTH_ASSERT_SIZE(tagHoldQueryTexts, 2176);
 
 struct tagCheckDataFields {
     int ids[512];
     int count;
 };
+PLINTH_ASSERT_SIZE(tagCheckDataFields, 2052);
 
 struct tagHoldQuoteRec {
     tagYCommodityReference key;

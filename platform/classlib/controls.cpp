@@ -45,10 +45,6 @@ int CListCtrl::InsertItem(int item, const wchar_t* text) {
     return static_cast<int>(SendMessage(LVM_INSERTITEMW, 0, AddressOf(record)));
 }
 
-int CListCtrl::GetItemCount() const {
-    return static_cast<int>(SendMessage(LVM_GETITEMCOUNT));
-}
-
 CRect CListCtrl::GetItemRect(int item) const {
     CRect rect;
     rect.left = LVIR_BOUNDS;

@@ -34,7 +34,6 @@ public:
     int InsertColumn(int column, const wchar_t* heading, int width);
     int InsertItem(int item, const wchar_t* text);
 
-    int GetItemCount() const;
     // Empty when there is no such item.
     CRect GetItemRect(int item) const;
     UINT GetItemState(int item, UINT mask) const;

@@ -16,7 +16,6 @@ public:
     CDC& operator=(const CDC&) = delete;
     virtual ~CDC();
 
-    HDC GetSafeHdc() const { return m_hDC; }
     operator HDC() const { return m_hDC; }
 
     HDC m_hDC;

@@ -12,7 +12,6 @@
 namespace util {
 
 inline constexpr WORD kHttpPort = 80;
-inline constexpr WORD kHttpsPort = 443;
 inline constexpr DWORD kHttpOk = 200;
 
 struct Url {

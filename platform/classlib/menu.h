@@ -8,8 +8,6 @@ class CMenu {
 public:
     explicit CMenu(HMENU menu = nullptr) : m_hMenu(menu) {}
 
-    HMENU GetSafeHmenu() const { return m_hMenu; }
-
     HMENU m_hMenu;
 };
 

@@ -37,7 +37,6 @@ public:
     const wchar_t* GetString() const { return m_text.c_str(); }
     const std::wstring& Str() const { return m_text; }
 
-    int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }
     void Empty() { m_text.clear(); }
 
@@ -65,7 +64,6 @@ public:
     CStringArray(std::initializer_list<CString> texts) : m_texts(texts) {}
 
     void Add(CString text) { m_texts.push_back(std::move(text)); }
-    INT_PTR GetSize() const { return static_cast<INT_PTR>(m_texts.size()); }
     const CString& operator[](INT_PTR index) const { return m_texts.at(static_cast<size_t>(index)); }
 
     auto begin() const { return m_texts.begin(); }

@@ -47,7 +47,6 @@ public:
     void ModifyStyle(DWORD remove, DWORD add);
     CString GetWindowText() const;
     void SetWindowText(const wchar_t* text) { ::SetWindowTextW(m_hWnd, text); }
-    void SetFont(HFONT font) { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
 
     CRect GetClientRect() const;
     CRect GetWindowRect() const;

@@ -38,7 +38,6 @@ class UTIL_API CBaseCtrl : public CYkBaseWnd {};
 class UTIL_API CYkPanel {
 public:
     void SetBkColor(COLORREF color) { m_color = color; }
-    COLORREF GetBkColor() const { return m_color; }
     void Draw(HDC dc, const RECT& area) const;
 
 private:

@@ -55,13 +55,14 @@ public:
 
     // The unescaped text; of an element with child elements, its inner markup.
     std::wstring GetData() const;
-    // What stands between the element's tags, untouched. Valid as long as the document is.
-    std::wstring_view GetInnerMarkup() const;
     // The unescaped value; `absent` when the element has no such attribute.
     std::wstring GetAttrib(std::wstring_view name, std::wstring_view absent = {}) const;
 
 private:
     static constexpr size_t kNone = util::MarkupElement::kDocument;
+
+    // What stands between the element's tags, untouched. Valid as long as the document is.
+    std::wstring_view GetInnerMarkup() const;
 
     std::wstring m_document;
     std::vector<util::MarkupElement> m_elements;

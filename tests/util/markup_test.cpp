@@ -49,7 +49,6 @@ TEST(Markup, ReadsWhatOtherWritersProduce) {
     };
     for (const auto& [document, data] : cases)
         EXPECT_EQ(AtRoot(document).GetData(), data);
-    EXPECT_EQ(AtRoot(L"<a>&lt;b/&gt;</a>").GetInnerMarkup(), L"&lt;b/&gt;");
 }
 
 TEST(Markup, RefusesWhatIsNotWellFormed) {

@@ -20,8 +20,85 @@ CWebProcess::CWebProcess(CWnd* owner) {
     SetOwnerWnd(owner);
 }
 
-CWebProcess::CWebProcess(const CWebProcess& other) = default;
-CWebProcess& CWebProcess::operator=(const CWebProcess& other) = default;
+CWebProcess::CWebProcess(const CWebProcess& other) : CFunctionObjEx(other) {
+    CopyState(other);
+}
+
+// The control would otherwise go on calling this object, and its timers tick for requests that are no longer here.
+CWebProcess& CWebProcess::operator=(const CWebProcess& other) {
+    if (this == &other)
+        return *this;
+    DetachCtrlWnd(m_control);
+    StopTimers();
+    CFunctionObjEx::operator=(other);
+    CopyState(other);
+    return *this;
+}
+
+// A copy serves no control and books its own timers: it takes everything else.
+void CWebProcess::CopyState(const CWebProcess& other) {
+    // Every member, in order. One that is added to the class and not here changes the size (unless it slips into
+    // padding) and stops the build, so that whoever adds it decides below whether a copy takes it.
+    struct Members : CFunctionObjEx {
+        decltype(m_control) control;
+        decltype(m_owner) owner;
+        decltype(m_notifyWnd) notifyWnd;
+        decltype(m_preFocusWnd) preFocusWnd;
+        decltype(m_holdQuoteRequest) holdQuoteRequest;
+        decltype(m_checkDataRequest) checkDataRequest;
+        decltype(m_holdCount) holdCount;
+        decltype(m_holdQueryPending) holdQueryPending;
+        decltype(m_pageTimerCall) pageTimerCall;
+        decltype(m_holdRecords) holdRecords;
+        decltype(m_checkDataTexts) checkDataTexts;
+        decltype(m_historyTexts) historyTexts;
+        decltype(m_holdQueryTexts) holdQueryTexts;
+        decltype(m_checkDataFields) checkDataFields;
+        decltype(m_holdQuotes) holdQuotes;
+        decltype(m_checkDataList) checkDataList;
+        decltype(m_historyList) historyList;
+        decltype(m_tradeRequests) tradeRequests;
+        decltype(m_sortedBlocks) sortedBlocks;
+        decltype(m_connectRequest) connectRequest;
+        decltype(m_awaitedMarkets) awaitedMarkets;
+        decltype(m_htmlRequests) htmlRequests;
+        decltype(m_mail) mail;
+        decltype(m_blockSortTimer) blockSortTimer;
+        decltype(m_pageTimer) pageTimer;
+        decltype(m_holdQueryTimer) holdQueryTimer;
+        decltype(m_checkDataTimer) checkDataTimer;
+        decltype(m_mailReceivePending) mailReceivePending;
+        decltype(m_controlAlive) controlAlive;
+        decltype(m_ownerAlive) ownerAlive;
+    };
+    static_assert(sizeof(Members) == sizeof(CWebProcess), "a member is missing from the list above");
+
+    // Not taken: m_control and m_controlAlive, and the four timers.
+    m_owner = other.m_owner;
+    m_ownerAlive = other.m_ownerAlive;
+    m_notifyWnd = other.m_notifyWnd;
+    m_preFocusWnd = other.m_preFocusWnd;
+    m_holdQuoteRequest = other.m_holdQuoteRequest;
+    m_checkDataRequest = other.m_checkDataRequest;
+    m_holdCount = other.m_holdCount;
+    m_holdQueryPending = other.m_holdQueryPending;
+    m_pageTimerCall = other.m_pageTimerCall;
+    m_holdRecords = other.m_holdRecords;
+    m_checkDataTexts = other.m_checkDataTexts;
+    m_historyTexts = other.m_historyTexts;
+    m_holdQueryTexts = other.m_holdQueryTexts;
+    m_checkDataFields = other.m_checkDataFields;
+    m_holdQuotes = other.m_holdQuotes;
+    m_checkDataList = other.m_checkDataList;
+    m_historyList = other.m_historyList;
+    m_tradeRequests = other.m_tradeRequests;
+    m_sortedBlocks = other.m_sortedBlocks;
+    m_connectRequest = other.m_connectRequest;
+    m_awaitedMarkets = other.m_awaitedMarkets;
+    m_htmlRequests = other.m_htmlRequests;
+    m_mail = other.m_mail;
+    m_mailReceivePending = other.m_mailReceivePending;
+}
 
 CWebProcess::~CWebProcess() {
     util::Guarded([this] {
@@ -105,6 +182,11 @@ void CWebProcess::StopTimer(Timer& timer) {
     KillYkTimer(std::exchange(timer.id, 0));
 }
 
+void CWebProcess::StopTimers() {
+    for (Timer* timer : {&m_blockSortTimer, &m_pageTimer, &m_holdQueryTimer, &m_checkDataTimer})
+        StopTimer(*timer);
+}
+
 void CWebProcess::OnYkTimer(unsigned timerId, unsigned) {
     if (timerId == 0)
         return;
@@ -145,8 +227,7 @@ void CWebProcess::OnCancelAllRequest(UINT, NMHDR* header, long* handled) {
 
 void CWebProcess::Release() {
     DropMarketRequests();
-    StopTimer(m_pageTimer);
-    StopTimer(m_holdQueryTimer);
+    StopTimers();
     m_holdQueryPending = false;
     m_holdQuoteRequest = 0;
     m_holdCount = 0;

@@ -20,7 +20,8 @@ class CYKWebCtrl;
 class PLINTH_API CWebProcess : public CFunctionObjEx {
 public:
     explicit CWebProcess(CWnd* owner);
-    // A copy owns copies of all requests and of the open mail, but none of the original's timers.
+    // A copy owns copies of all requests and of the open mail, but serves no control and has none of the original's
+    // timers. Assignment first detaches from the control that this object served and stops its timers.
     CWebProcess(const CWebProcess& other);
     CWebProcess& operator=(const CWebProcess& other);
     ~CWebProcess() override;
@@ -259,6 +260,7 @@ private:
     // Null when there is none, or it has been deleted.
     CYKWebCtrl* Control() const { return m_controlAlive ? m_control : nullptr; }
     CWnd* Owner() const { return m_ownerAlive ? m_owner : nullptr; }
+    void CopyState(const CWebProcess& other);
     // False when no control is attached or the page lacks the function. The name is a copy on purpose.
     bool CallPage(CString function, const CStringArray& arguments, CString* answer = nullptr);
     void Notice(const std::wstring& text);
@@ -267,6 +269,7 @@ private:
     // With the interval at which quotes are refreshed.
     void RestartRefreshTimer(Timer& timer);
     void StopTimer(Timer& timer);
+    void StopTimers();
     void DropMarketRequests();
     // Asks the host for the members' sort values, and keeps the request's number in the record.
     static void RequestSortValues(tagWebRequestRec& record);

@@ -2,6 +2,8 @@
 
 #include "host/services/market.h"
 
+#include <util/utf16.h>
+
 #include <algorithm>
 
 namespace host {
@@ -71,7 +73,7 @@ long DrawLines::Import(const Key& key, std::string_view entries) {
         const std::string_view text = entries.substr(sizeof(entry), entry.textBytes);
         tagDrawLineRec& line = lines.emplace_back(tagDrawLineRec{.head = entry.head});
         PutOn(line.head, key);
-        line.text.assign(reinterpret_cast<const wchar_t*>(text.data()), text.size() / sizeof(wchar_t));
+        line.text = util::Utf16Text(text);
         entries.remove_prefix(sizeof(entry) + text.size());
     }
     return entries.empty() ? OBJR_OK : OBJR_ERROR;

@@ -3,6 +3,7 @@
 #include <util/code_page.h>
 #include <util/file.h>
 #include <util/ini.h>
+#include <util/utf16.h>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ std::string Utf8(std::wstring_view text) {
     return "\xEF\xBB\xBF" + T2C(text, CP_UTF8);
 }
 std::string Utf16(std::wstring_view text) {
-    return "\xFF\xFE" + std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+    return "\xFF\xFE" + std::string(util::Utf16Bytes(text));
 }
 
 class IniTest : public testing::Test {

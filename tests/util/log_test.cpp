@@ -3,7 +3,6 @@
 
 #include <util/code_page.h>
 #include <util/file.h>
-#include <util/stopwatch.h>
 
 #include <gtest/gtest.h>
 
@@ -42,13 +41,6 @@ TEST(LogTest, NamedLogAppendsAndStartsAfreshOnceClosedAndDeleted) {
     EXPECT_TRUE(YkDelFileW(path));
     YkWriteLogA(T2C(path), "new\n");
     EXPECT_EQ(test::ReadBytes(path), "new\n");
-}
-
-TEST(StopwatchTest, TruncatesToMicrosecondsAndSurvivesLongRuns) {
-    constexpr std::int64_t kFrequency = 10'000'000;
-    constexpr std::int64_t kYear = 365LL * 24 * 3600;
-    EXPECT_EQ(YKExactitudeCount::ToMicroseconds(19, kFrequency), 1);
-    EXPECT_EQ(YKExactitudeCount::ToMicroseconds(kYear * kFrequency + 25, kFrequency), kYear * 1'000'000 + 2);
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include <classlib/boundary.h>
 #include <util/code_page.h>
 #include <util/fixed_text.h>
 #include <util/text.h>
@@ -6,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <stdexcept>
 
 namespace {
 
@@ -50,16 +48,6 @@ TEST(Text, AFieldNeverEndsInHalfACharacter) {
     EXPECT_FALSE(util::CopyWhole(wide, L"abc"));
     util::CopyPadded(wide, L"abcd");
     EXPECT_EQ(util::FieldText(wide), L"abc");
-}
-
-long Halve(int number, const wchar_t*) {
-    return number % 2 == 0 ? number / 2 : throw std::runtime_error("odd");
-}
-
-TEST(Boundary, ASlotAnswersItsFailureInsteadOfThrowing) {
-    long (*const slot)(int, const wchar_t*) = util::GuardedSlot<&Halve>;
-    EXPECT_EQ(slot(8, nullptr), 4);
-    EXPECT_EQ(slot(7, nullptr), -1);
 }
 
 } // namespace

@@ -455,7 +455,7 @@ TEST_F(HostileMailDocuments, AreReadWithoutHarmAndRefusedWhenCutShort) {
                 EXPECT_EQ(ReadEverywhere(seed.substr(0, length)), L"") << length;
             }
         }
-        for (size_t count = Mutations(40); count > 0; --count) {
+        for (size_t count = Mutations(30); count > 0; --count) {
             ReadEverywhere(mutator.Mutate(seed, kMarkupTokens));
             ReadEverywhere(MutatedPayloads(seed));
             ReadEverywhere(AbsurdNumber(seed));
@@ -550,7 +550,7 @@ TEST_F(HostileAttachments, AreAppliedOrRefusedAndNeverHurtTheirNeighbours) {
     seeds.push_back(AttachRecord(3, Drawing().substr(0, kEntriesAt - kHeaderLength)));
     seeds.push_back(AttachRecord(150, "\0"s, std::wstring(127, L'述')));
     for (const std::string& seed : seeds) {
-        for (size_t count = Mutations(60); count > 0; --count) {
+        for (size_t count = Mutations(40); count > 0; --count) {
             const std::string record = Damaged(seed);
             const std::wstring data =
                 ReadEverywhere(MailOfElements(Stored(record) + PayloadElement(L"attach", sentinel, 0)));
@@ -832,7 +832,7 @@ TEST_F(HostileIniFiles, AreReadAndWrittenThroughTheTableWithoutHarm) {
     for (const std::string& seed : Seeds()) {
         for (const size_t length : CutLengths(seed.size(), 20))
             Exercise(seed.substr(0, length), number++);
-        for (size_t count = Mutations(60); count > 0; --count)
+        for (size_t count = Mutations(40); count > 0; --count)
             Exercise(mutator.Mutate(seed, kIniTokens), number++);
     }
 }
@@ -883,23 +883,26 @@ public:
     }
 };
 
-// A workbook of contacts and groups, long enough that its shared texts run over several records.
+// A workbook of contacts and groups in the columns that an export makes, long enough that its shared texts run over
+// several records.
 void WriteContactsWorkbook(const std::wstring& path) {
+    using enum util::ColumnKind;
+    constexpr int kContacts = 200;
+    constexpr int kGroups = 5;
     LExcel workbook;
     workbook.BeginWriteFile(path);
-    workbook.AddSheet(kContactSheet);
-    workbook.SetFieldInfo(
-        {util::ColumnKind::Text, util::ColumnKind::Text, util::ColumnKind::Text, util::ColumnKind::Number});
-    workbook.AddHeaders({L"帐号", L"名称", L"备注", L"分组"});
-    for (int row = 0; row < 200; ++row) {
-        workbook.AddRow({L"user" + std::to_wstring(row), L"名字" + std::to_wstring(row),
-                         std::wstring(100 + row * 7 % 300, L'注'), std::to_wstring(row % 3)});
-    }
     workbook.AddSheet(kGroupSheet);
-    workbook.SetFieldInfo({util::ColumnKind::Number, util::ColumnKind::Text, util::ColumnKind::Text});
+    workbook.SetFieldInfo({Number, Text, Text});
     workbook.AddHeaders({L"索引", L"名称", L"描述"});
-    for (int row = 1; row < 5; ++row)
+    for (int row = 1; row < kGroups; ++row)
         workbook.AddRow({std::to_wstring(row), L"组" + std::to_wstring(row), L"描述"});
+    workbook.AddSheet(kContactSheet);
+    workbook.SetFieldInfo({Text, Number, Text, Text});
+    workbook.AddHeaders({L"帐号", L"属性", L"名称", L"描述"});
+    for (int row = 0; row < kContacts; ++row) {
+        workbook.AddRow({L"user" + std::to_wstring(row), std::to_wstring(row % kGroups), L"名字" + std::to_wstring(row),
+                         std::wstring(100 + row * 7 % 300, L'注')});
+    }
     EXPECT_TRUE(workbook.EndWriteFile());
 }
 

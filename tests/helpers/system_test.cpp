@@ -59,11 +59,15 @@ TEST(BrowseFolderUiTest, AnswersWhetherAFolderWasChosen) {
     ASSERT_TRUE(CreateDirectoryW(wanted.c_str(), nullptr));
 
     for (const int button : {IDCANCEL, IDOK}) {
-        test::WhenPumping([&] {
+        // The shell may pump messages before its dialog is up; the answer waits for the dialog.
+        std::function<void()> answer = [&] {
             const HWND dialog = GetLastActivePopup(owner.GetSafeHwnd());
+            if (dialog == owner.GetSafeHwnd() || !IsWindowVisible(dialog))
+                return test::WhenPumping(answer);
             SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wanted.c_str()));
             PostMessageW(dialog, WM_COMMAND, button, 0);
-        });
+        };
+        test::WhenPumping(answer);
         wchar_t path[MAX_PATH] = {};
         EXPECT_EQ(BrowseFolder(owner.GetSafeHwnd(), L"选择", path), button == IDOK);
         EXPECT_EQ(path, button == IDOK ? wanted : L"");

@@ -753,6 +753,7 @@ protected:
 
     // Reads every way there is, and writes an integer and a text that must then read back.
     void Exercise(const std::string& bytes, size_t number) {
+        SCOPED_TRACE(number);
         const std::wstring page = L"p" + std::to_wstring(number);
         const std::wstring path = user + page + L"_wsconf.ini";
         WriteBytes(path, bytes);

@@ -9,6 +9,7 @@
 #include <util/code_page.h>
 #include <util/proxy.h>
 
+#include <commctrl.h>
 #include <shlobj.h>
 
 namespace {
@@ -51,6 +52,16 @@ TEST(ForceRedraw, TellsEachWindowBelowOnceAndTheDeepestFirst) {
     EXPECT_EQ(told, (std::vector{grandchild, first, second}));
 }
 
+// The name of the folder that the browser's tree shows as chosen.
+std::wstring ChosenFolderName(HWND dialog) {
+    const HWND tree = FindWindowExW(dialog, nullptr, WC_TREEVIEWW, nullptr);
+    wchar_t name[MAX_PATH] = L"";
+    TVITEMW item{.mask = TVIF_TEXT, .hItem = TreeView_GetSelection(tree), .pszText = name, .cchTextMax = MAX_PATH};
+    if (!item.hItem || !TreeView_GetItem(tree, &item))
+        return {};
+    return name;
+}
+
 TEST(BrowseFolderUiTest, AnswersWhetherAFolderWasChosen) {
     ASSERT_HRESULT_SUCCEEDED(CoInitialize(nullptr));
     test::Frame owner(WS_VISIBLE);
@@ -59,12 +70,16 @@ TEST(BrowseFolderUiTest, AnswersWhetherAFolderWasChosen) {
     ASSERT_TRUE(CreateDirectoryW(wanted.c_str(), nullptr));
 
     for (const int button : {IDCANCEL, IDOK}) {
-        // The shell may pump messages before its dialog is up; the answer waits for the dialog.
+        // The shell may pump messages before its dialog is up, and fills its tree of folders later still: the answer
+        // waits for the dialog, and OK for the folder to show as chosen.
         std::function<void()> answer = [&] {
             const HWND dialog = GetLastActivePopup(owner.GetSafeHwnd());
             if (dialog == owner.GetSafeHwnd() || !IsWindowVisible(dialog))
                 return test::WhenPumping(answer);
-            SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wanted.c_str()));
+            if (button == IDOK && ChosenFolderName(dialog) != L"自选") {
+                SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wanted.c_str()));
+                return test::WhenPumping(answer);
+            }
             PostMessageW(dialog, WM_COMMAND, button, 0);
         };
         test::WhenPumping(answer);

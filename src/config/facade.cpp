@@ -85,6 +85,8 @@ long YConfigManager::GetLongString(const wchar_t* section, const wchar_t* key, c
                                    DWORD room, const wchar_t* name, DWORD type) {
     if (!buffer || room == 0)
         return 0;
+    // A search that fails on the way still answers 0, which callers read as an empty text.
+    buffer[0] = L'\0';
     const std::span field(buffer, room);
     if (!GetImpl())
         return static_cast<long>(util::CopyCut(field, ViewOf(fallback)));

@@ -319,7 +319,8 @@ TEST_F(WebCtrlWndTest, APageThatIsLeftFreesWhatItsScriptHeld) {
     const int windows = messageWindows();
     const size_t fixed = growthWith("1");
     EXPECT_LT(growthWith("1000000"), fixed + 1'000'000);
-    EXPECT_EQ(messageWindows(), windows);
+    // The engine ends the windows of a page that is left through messages of their own; a leaked one never goes.
+    EXPECT_TRUE(test::PumpUntil([&] { return messageWindows() == windows; })) << messageWindows() << " of " << windows;
 }
 
 TEST_F(WebCtrlWndTest, DownloadsWithoutBlocking) {

@@ -72,12 +72,16 @@ TEST(BrowseFolderUiTest, AnswersWhetherAFolderWasChosen) {
     for (const int button : {IDCANCEL, IDOK}) {
         // The shell may pump messages before its dialog is up, and fills its tree of folders later still: the answer
         // waits for the dialog, and OK for the folder to show as chosen.
+        // Asking again too soon starts the tree's search afresh, so the request is repeated only now and then.
+        constexpr int kChecksPerRequest = 50;
+        int checks = 0;
         std::function<void()> answer = [&] {
             const HWND dialog = GetLastActivePopup(owner.GetSafeHwnd());
             if (dialog == owner.GetSafeHwnd() || !IsWindowVisible(dialog))
                 return test::WhenPumping(answer);
             if (button == IDOK && ChosenFolderName(dialog) != L"自选") {
-                SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wanted.c_str()));
+                if (checks++ % kChecksPerRequest == 0)
+                    SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wanted.c_str()));
                 return test::WhenPumping(answer);
             }
             PostMessageW(dialog, WM_COMMAND, button, 0);

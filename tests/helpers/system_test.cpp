@@ -12,6 +12,9 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <filesystem>
+#include <random>
+
 namespace {
 
 using ProxyTest = test::HostTest;
@@ -62,24 +65,49 @@ std::wstring ChosenFolderName(HWND dialog) {
     return name;
 }
 
+// A folder straight below the system drive's root: the browser's tree must expand every folder above the chosen one,
+// and the temporary folder above a scratch folder changes all the time while other tests run.
+class QuietFolder {
+public:
+    QuietFolder() {
+        wchar_t system[MAX_PATH];
+        ::GetSystemDirectoryW(system, MAX_PATH);
+        std::random_device random;
+        do
+            m_path = std::wstring(system, 3) + util::Format(L"plinth-browse-%08x", random());
+        while (!::CreateDirectoryW(m_path.c_str(), nullptr) && ::GetLastError() == ERROR_ALREADY_EXISTS);
+    }
+    ~QuietFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    std::wstring Path(const std::wstring& name) const { return m_path + L"\\" + name; }
+
+private:
+    std::wstring m_path;
+};
+
 TEST(BrowseFolderUiTest, AnswersWhetherAFolderWasChosen) {
     ASSERT_HRESULT_SUCCEEDED(CoInitialize(nullptr));
     test::Frame owner(WS_VISIBLE);
-    const test::ScratchFolder folder;
+    const QuietFolder folder;
     const std::wstring wanted = folder.Path(L"自选");
     ASSERT_TRUE(CreateDirectoryW(wanted.c_str(), nullptr));
 
     for (const int button : {IDCANCEL, IDOK}) {
         // The shell may pump messages before its dialog is up, and fills its tree of folders later still: the answer
         // waits for the dialog, and OK for the folder to show as chosen.
-        // Asking again too soon starts the tree's search afresh, so the request is repeated only now and then.
+        // Asking again too soon starts the tree's search afresh, so the request is repeated only now and then; and
+        // OK is pressed in the end anyway, so that a tree that never gets there fails the test instead of hanging it.
         constexpr int kChecksPerRequest = 50;
+        constexpr ULONGLONG kPatienceMs = 120'000;
+        const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
         int checks = 0;
         std::function<void()> answer = [&] {
             const HWND dialog = GetLastActivePopup(owner.GetSafeHwnd());
             if (dialog == owner.GetSafeHwnd() || !IsWindowVisible(dialog))
                 return test::WhenPumping(answer);
-            if (button == IDOK && ChosenFolderName(dialog) != L"自选") {
+            if (button == IDOK && ChosenFolderName(dialog) != L"自选" && GetTickCount64() < deadline) {
                 if (checks++ % kChecksPerRequest == 0)
                     SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wanted.c_str()));
                 return test::WhenPumping(answer);

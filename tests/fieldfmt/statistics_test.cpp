@@ -61,6 +61,27 @@ TEST_F(Statistics, RanksRunFromTheLargestToTheMissing) {
     EXPECT_EQ(rank(STATMODE_RANK_FROM_TOP, 100), L"");
     EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 0), L"");
     EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, MAXDWORD), L"4.00");
+
+    // A shorter list after a longer one ranks its own commodities alone.
+    keys.resize(2);
+    EXPECT_EQ(rank(STATMODE_RANK_FROM_TOP, 50), L"2.00");
+    EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 100), L"4.00");
+}
+
+TEST_F(Statistics, RanksSeeEveryCommodityOfALongList) {
+    constexpr int kLength = 1000; // Several of the blocks in which the dictionary is asked.
+    for (int at = 0; at < kLength; ++at) {
+        if (at % 10 == 0)
+            ListWith({});
+        else
+            ListWith({{kRatio, at * 7 % kLength}});
+    }
+    const auto rank = [&](int mode, DWORD percent) { return Calculate(mode, Ask({kRatio}), percent)[0]; };
+    // 900 values, scattered: the numbers below 1,000 that are not multiples of 10.
+    EXPECT_EQ(rank(STATMODE_RANK_FROM_TOP, 0), L"999.00");
+    EXPECT_EQ(rank(STATMODE_RANK_FROM_TOP, 9), L"899.00");
+    EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 11), L"11.00");
+    EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 10), L"");
 }
 
 TEST_F(Statistics, AFailedFetchGivesNoValue) {

@@ -11,8 +11,11 @@ detached() {
 
 # The locale's name makes the ANSI code page 936, and its character set lets files have Chinese names. It need not be
 # installed: `start_wine` lends the name to the C library's own UTF-8 locale, for Wine alone.
+# Debian's Wine has no preloader to keep its fixed addresses free, so about one start in 2,000 found the loader's
+# randomly placed heap on the page of the shared user data and ended at once, saying nothing unless asked ("failed to
+# map the shared user data"). Without address randomisation the heap always starts below that page.
 run_wine() {
-    env LOCPATH="$wine_state/locales" LC_ALL=zh_CN.UTF-8 "$PLINTH_WINE" "$@"
+    env LOCPATH="$wine_state/locales" LC_ALL=zh_CN.UTF-8 setarch "$(uname -m)" --addr-no-randomize "$PLINTH_WINE" "$@"
 }
 
 start_xvfb() {

@@ -7,10 +7,10 @@
 
 namespace host {
 
-TempFolder::TempFolder() {
+TempFolder::TempFolder(const std::filesystem::path& parent) {
     std::random_device random;
     do {
-        m_path = (std::filesystem::temp_directory_path() / util::Format(L"plinth-%08x", random())).wstring() + L"\\";
+        m_path = (parent / util::Format(L"plinth-%08x", random())).wstring() + L"\\";
     } while (!CreateDirectoryW(m_path.c_str(), nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
 }
 

@@ -1,6 +1,7 @@
 // A new, empty folder that is removed with all it holds: the home of a host that should leave nothing behind.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,8 @@ namespace host {
 
 class TempFolder {
 public:
-    TempFolder();
+    // Below the system's folder for temporary files unless another is named.
+    explicit TempFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path());
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder();

@@ -12,9 +12,6 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
-#include <filesystem>
-#include <random>
-
 namespace {
 
 using ProxyTest = test::HostTest;
@@ -66,31 +63,17 @@ std::wstring ChosenFolderName(HWND dialog) {
 }
 
 // A folder straight below the system drive's root: the browser's tree must expand every folder above the chosen one,
-// and the temporary folder above a scratch folder changes all the time while other tests run.
-class QuietFolder {
-public:
-    QuietFolder() {
-        wchar_t system[MAX_PATH];
-        ::GetSystemDirectoryW(system, MAX_PATH);
-        std::random_device random;
-        do
-            m_path = std::wstring(system, 3) + util::Format(L"plinth-browse-%08x", random());
-        while (!::CreateDirectoryW(m_path.c_str(), nullptr) && ::GetLastError() == ERROR_ALREADY_EXISTS);
-    }
-    ~QuietFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    std::wstring Path(const std::wstring& name) const { return m_path + L"\\" + name; }
-
-private:
-    std::wstring m_path;
-};
+// and the temporary folder changes all the time while other tests run.
+std::wstring SystemDriveRoot() {
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    return std::wstring(system, 3);
+}
 
 TEST(BrowseFolderUiTest, AnswersWhetherAFolderWasChosen) {
     ASSERT_HRESULT_SUCCEEDED(CoInitialize(nullptr));
     test::Frame owner(WS_VISIBLE);
-    const QuietFolder folder;
+    const test::ScratchFolder folder(SystemDriveRoot());
     const std::wstring wanted = folder.Path(L"自选");
     ASSERT_TRUE(CreateDirectoryW(wanted.c_str(), nullptr));
 

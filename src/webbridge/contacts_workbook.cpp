@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace plinth {
 namespace {
@@ -30,6 +31,8 @@ struct Sheet<tagContactGroup> {
                 std::wstring(util::FieldText(group.description))};
     }
 
+    static bool HasKeyColumns(const auto& columns) { return columns[0].has_value() && columns[1].has_value(); }
+
     static std::optional<tagContactGroup> FromRow(const std::array<std::wstring_view, kHeaders.size()>& cells) {
         const auto& [index, name, description] = cells;
         const auto id = ParseByte(index);
@@ -49,6 +52,8 @@ struct Sheet<tagContact> {
         return {std::wstring(util::FieldText(contact.account)), std::to_wstring(contact.groupId),
                 std::wstring(util::FieldText(contact.name)), std::wstring(util::FieldText(contact.description))};
     }
+
+    static bool HasKeyColumns(const auto& columns) { return columns[0].has_value(); }
 
     static std::optional<tagContact> FromRow(const std::array<std::wstring_view, kHeaders.size()>& cells) {
         const auto& [account, groupId, name, description] = cells;
@@ -70,10 +75,10 @@ void AddSheet(LExcel& workbook, const std::vector<Record>& records) {
         workbook.AddRow(Layout::ToRow(record));
 }
 
-// Empty when no column has the header.
-std::wstring_view CellUnder(std::wstring_view header, const LExcel::Row& headers, const LExcel::Row& row) {
+// The first column that has the header.
+std::optional<size_t> ColumnOf(std::wstring_view header, const LExcel::Row& headers) {
     const auto column = std::ranges::find(headers, header);
-    return column == headers.end() ? std::wstring_view() : row[column - headers.begin()];
+    return column == headers.end() ? std::nullopt : std::optional(static_cast<size_t>(column - headers.begin()));
 }
 
 // False only when the file is unreadable.
@@ -83,16 +88,26 @@ bool LoadSheet(const std::wstring& path, std::vector<Record>& records) {
     LExcel workbook;
     if (workbook.Init(path, Layout::kName) == LExcel::InitResult::Unreadable)
         return false;
+    // Blank header cells count too, as far as the sheet has columns.
     const LExcel::Row headers = workbook.ReadHeaders();
-    if (std::ranges::count_if(headers, [](std::wstring_view header) { return !header.empty(); }) < kFewestHeaders)
+    if (std::ssize(headers) < kFewestHeaders)
+        return true;
+    std::array<std::optional<size_t>, Layout::kHeaders.size()> columns;
+    std::ranges::transform(Layout::kHeaders, columns.begin(),
+                           [&](std::wstring_view header) { return ColumnOf(header, headers); });
+    if (!Layout::HasKeyColumns(columns))
         return true;
 
-    workbook.ReadRow(); // The headers again.
-    for (size_t i = 1; i < workbook.GetRowCount(); ++i) {
+    const size_t rowCount = workbook.GetRowCount();
+    for (size_t i = 0; i < rowCount; ++i) {
         const LExcel::Row row = workbook.ReadRow();
+        // Whatever the first row read holds: with this reader, the headers again.
+        if (i == 0)
+            continue;
         std::array<std::wstring_view, Layout::kHeaders.size()> cells;
-        std::ranges::transform(Layout::kHeaders, cells.begin(),
-                               [&](std::wstring_view header) { return CellUnder(header, headers, row); });
+        std::ranges::transform(columns, cells.begin(), [&](const std::optional<size_t>& column) {
+            return column && *column < row.size() ? row[*column] : std::wstring_view();
+        });
         if (const auto record = Layout::FromRow(cells))
             records.push_back(*record);
     }

@@ -205,12 +205,19 @@ TEST_F(ContactsWorkbook, AnImportFindsColumnsByTheirHeadersAndSkipsWhatLacksItsK
     EXPECT_EQ(Listing(), L"255|甲|d / zhang|张三||0");
 
     WriteWorkbook({
-        {L"联系人", {{L"帐号", L"名称"}, {L"li", L"李四", L"no header"}}},
+        {L"联系人", {{L"帐号", L"名称"}, {L"li", L"李四"}}},
         {L"分组", {{L"编号", L"名称", L"描述"}, {L"1", L"丁"}}},
     });
     feed.commands.clear();
     EXPECT_EQ(Import(), L"1");
     EXPECT_EQ(feed.commands, std::vector<DWORD>());
+
+    // A third column without a header still counts as one of its three.
+    WriteWorkbook({{L"联系人", {{L"帐号", L"名称"}, {L"li", L"李四", L"no header"}}}});
+    book.groups.clear();
+    book.contacts.clear();
+    EXPECT_EQ(Import(), L"1");
+    EXPECT_EQ(Listing(), L" / li|李四||0");
 }
 
 } // namespace

@@ -75,9 +75,12 @@ TEST_F(MailAttachmentTest, ThePageMayCloseItsWindowWhileItIsAsked) {
 
 TEST_F(MailAttachmentTest, RemovingNeedsTheHeldMailAndFreesNoId) {
     const std::wstring seq = DraftWith({L"101", L"102"});
-    for (const wchar_t* argument : {L"2\r\n0", L"1", L"1\r\n7", L"1\r\n", L"1\r\nx", L"1\r\n0x", L"1\r\n1"})
+    // Of a seq, the first 32 characters are read; adding reads all of it.
+    const std::wstring zeros(31, L'0');
+    for (const std::wstring& argument :
+         Texts{L"2\r\n0", L"1", L"1\r\n7", L"1\r\n", L"1\r\nx", L"1\r\n0x", zeros + L"01\r\n0", zeros + L"19\r\n1"})
         EXPECT_EQ(Call(L"S_MSG_DEL_ATTACH", argument), L"1");
-    Call(L"S_MSG_ADD_ATTACH", L"1|103");
+    EXPECT_EQ(Call(L"S_MSG_ADD_ATTACH", zeros + L"01|103"), L"1");
     EXPECT_TRUE(
         Call(L"G_MSG_ATTACH", seq)
             .ends_with(L"\"><attach id=\"0\" type=\"101\"></attach><attach id=\"2\" type=\"103\"></attach></mail>"));

@@ -219,5 +219,14 @@ TEST_F(MailDocumentTest, SavingPublishesWhatTheMailHolds) {
     EXPECT_EQ(published(), L"1 1,HK00700 3,SZ000001 1 4");
 }
 
+// Each attachment's key is there before the commodity list is looked up.
+TEST_F(MailDocumentTest, SavingPublishesEachAttachmentAsItIsEncoded) {
+    const std::wstring opening = L"<mail seq=\"" + DraftWith({L"1|SH600036", L"101|note"}) + L"\">";
+    sample.Calls().clear();
+    SettingsWatch watch(L"attach", [this] { return std::to_wstring(sample.CallsTo("CheckCommodity")); });
+    Call(L"S_MSG_SAVE", opening + L"<attach id=\"0\"/><attach id=\"1\"/><commodity>600000</commodity></mail>");
+    EXPECT_EQ(watch.notes, (Texts{L"attachinfo0:0", L"attachinfo1:0", L"attachinfo2:1"}));
+}
+
 } // namespace
 } // namespace test

@@ -11,6 +11,8 @@
 #include <util/code_page.h>
 #include <util/text.h>
 
+#include <functional>
+
 namespace test {
 
 inline bool Contains(std::wstring_view text, std::wstring_view part) {
@@ -35,6 +37,50 @@ inline std::wstring MailWith(const std::vector<std::string>& records) {
     };
     return L"<mail><content>" + util::Join(records, L"", element) + L"</content></mail>";
 }
+
+// Notes when texts under keys that begin with `prefix` are read or written, each as the key, ":" and what `note` tells
+// at that moment. Stands in for the settings service while it lives.
+class SettingsWatch {
+public:
+    SettingsWatch(std::wstring prefix, std::function<std::wstring()> note)
+        : m_prefix(std::move(prefix)), m_note(std::move(note)), m_real(CFunctionObjEx::m_pIConfig),
+          m_ini(*m_real->pIni), m_config(*m_real) {
+        m_ini.GetLongString = [](const wchar_t* section, const wchar_t* key, const wchar_t* fallback, wchar_t* buffer,
+                                 DWORD room, const wchar_t* name, DWORD type) {
+            s_watching->Take(key);
+            return s_watching->m_real->pIni->GetLongString(section, key, fallback, buffer, room, name, type);
+        };
+        m_ini.WriteLongString = [](const wchar_t* section, const wchar_t* key, const wchar_t* value,
+                                   const wchar_t* name, DWORD type) {
+            s_watching->Take(key);
+            return s_watching->m_real->pIni->WriteLongString(section, key, value, name, type);
+        };
+        m_config.pIni = &m_ini;
+        s_watching = this;
+        CFunctionObjEx::m_pIConfig = &m_config;
+    }
+    SettingsWatch(const SettingsWatch&) = delete;
+    SettingsWatch& operator=(const SettingsWatch&) = delete;
+    ~SettingsWatch() {
+        CFunctionObjEx::m_pIConfig = m_real;
+        s_watching = nullptr;
+    }
+
+    Texts notes;
+
+private:
+    void Take(std::wstring_view key) {
+        if (key.starts_with(m_prefix))
+            notes.push_back(std::wstring(key) + L":" + m_note());
+    }
+
+    static inline SettingsWatch* s_watching = nullptr;
+    std::wstring m_prefix;
+    std::function<std::wstring()> m_note;
+    _IConfigFuncs* m_real;
+    _IIniFuncs m_ini;
+    _IConfigFuncs m_config;
+};
 
 class MailTest : public PageTest {
 protected:

@@ -43,7 +43,8 @@ TEST_F(MailListTest, BoxesAreCombinedByMode) {
     Add(1, {L"a"});
     Add(5, {L"b", L"c"});
     Add(2, {L"a", L"b", L"c"});
-    Add(5, {L"b"});
+    const std::wstring longBox(31, L'x');
+    Add(5, {L"b", longBox});
 
     const std::pair<std::wstring, std::wstring> cases[] = {
         {L"|1", L"2 4 1 3 5"},
@@ -54,8 +55,9 @@ TEST_F(MailListTest, BoxesAreCombinedByMode) {
         {L"a;none|1", L""},
         {L"c;a|2", L"2 4 1 3"},
         {L"a;none;b;c|2", L"2 4 1 3 5"},
-        {L"a;" + std::wstring(31, L'x'), L"2 4 1 0"},
-        {L"a;" + std::wstring(32, L'x'), L""},
+        {L"a;" + longBox, L"2 4 1 0 5 0"},
+        // The record holds 31 characters of a name.
+        {L"a;" + longBox + L"yz", L"2 4 1 0 5 0"},
     };
     for (const auto& [argument, expected] : cases)
         EXPECT_EQ(Listed(argument), expected) << argument;
@@ -147,19 +149,24 @@ TEST_F(MailListTest, DeletingTakesOnlyWhatIsNamed) {
 }
 
 TEST_F(MailListTest, AttributesAreAnnouncedMailByMailAndThenSetAtOnce) {
-    for (int count = 0; count < 3; ++count)
+    for (int count = 0; count < 4; ++count)
         Add(1);
     sample.Calls().clear();
     for (const wchar_t* incomplete : {L"1|3", L"1|3\r\n0", L"0|x\r\n4"})
         Call(L"S_MSG_SETATTRIB", incomplete);
     EXPECT_TRUE(sample.Calls().empty());
 
-    EXPECT_EQ(Call(L"S_MSG_SETATTRIB", L"3||1\r\n2147484672"), L"");
-    EXPECT_EQ(sample.Calls(), (std::vector<std::string>{"PostMsg", "PostMsg", "DoInfoCmd"}));
-    EXPECT_EQ(notifier.posted,
-              (Messages{{MSG_CFGCHANGED, CFGCHANGE_MAILATTRIB, 3}, {MSG_CFGCHANGED, CFGCHANGE_MAILATTRIB, 1}}));
+    // Of a longer piece, the first 32 characters are read.
+    EXPECT_EQ(Call(L"S_MSG_SETATTRIB",
+                   L"3||1|" + std::wstring(31, L'0') + L"23|" + std::wstring(32, L'0') + L"2\r\n2147484672"),
+              L"");
+    EXPECT_EQ(sample.Calls(), (std::vector<std::string>{"PostMsg", "PostMsg", "PostMsg", "DoInfoCmd"}));
+    EXPECT_EQ(notifier.posted, (Messages{{MSG_CFGCHANGED, CFGCHANGE_MAILATTRIB, 3},
+                                         {MSG_CFGCHANGED, CFGCHANGE_MAILATTRIB, 1},
+                                         {MSG_CFGCHANGED, CFGCHANGE_MAILATTRIB, 2}}));
     EXPECT_EQ(store.Find(1)->header.attrib, 0x80000400u);
-    EXPECT_EQ(store.Find(2)->header.attrib, 0u);
+    EXPECT_EQ(store.Find(2)->header.attrib, 0x80000400u);
+    EXPECT_EQ(store.Find(4)->header.attrib, 0u);
 }
 
 } // namespace

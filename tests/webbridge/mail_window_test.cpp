@@ -71,6 +71,15 @@ TEST_F(MailReceiptTest, EachKindIsReceiptedOnce) {
     EXPECT_TRUE(Contains(store.Find(3)->document, L">1,-2147483648</info>"));
 }
 
+// Before the argument is looked at, and so before the service is asked about the mail.
+TEST_F(MailReceiptTest, TheUserNameIsReadFirst) {
+    SettingsWatch watch(L"UserName", [this] { return std::to_wstring(feed.commands.size()); });
+    Receipt(L"1|you");
+    Receipt(L"1|you|1");
+    EXPECT_EQ(watch.notes, (Texts{L"UserName:0", L"UserName:0"}));
+    EXPECT_TRUE(Contains(store.Find(2)->document, L"<from>demo</from>"));
+}
+
 TEST_F(MailReceiptTest, NothingIsSentWithoutAKindOrWhenAStepFails) {
     EXPECT_EQ(Receipt(L"1|you|32,40,-1"), onlyAsked);
     EXPECT_EQ(Receipt(L"1|you|" + util::Join(Texts(32, L"99"), L",") + L",1"), onlyAsked);

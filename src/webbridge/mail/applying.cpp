@@ -115,6 +115,7 @@ long CWebProcess::ExecAttachOp(long id, long op, CString& reply) {
         result = ApplyFormula(data.data(), static_cast<long>(data.size()));
     } else {
         tagYBlockInfo block{};
+        // Asked first: a user's own block that only shares the pool's name would otherwise lose its stocks unasked.
         result = ApplyCommPool(attachment->description.c_str(), keys.data(), static_cast<long>(keys.size()), block,
                                /*overwrite=*/true, /*confirm=*/true);
         if (result == OBJR_OK) {

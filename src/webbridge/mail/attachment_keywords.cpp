@@ -114,7 +114,7 @@ void CWebProcess::OnAddMailAttach(UINT, NMHDR* header, long* handled) {
 
     const auto fields = BarFields(call.Argument());
     const auto alive = WatchLifetime();
-    const auto holdsDraft = [&] { return alive && IsDraft(m_mail, ReadSeq(fields[0])); };
+    const auto holdsDraft = [&] { return alive && IsDraft(m_mail, YK_wtol(fields[0])); };
     if (fields.size() < 2 || !holdsDraft())
         return;
 

@@ -40,10 +40,7 @@ void CWebProcess::OnMailDelete(UINT, NMHDR* header, long* handled) {
 }
 
 void CWebProcess::deleteMailbyIDs(wchar_t* ids, CString& reply) {
-    auto seqTexts = splitStringExW(util::ViewOf(ids), L"|");
-    for (std::wstring& text : seqTexts)
-        text.resize(std::min(text.size(), kSeqTextLength));
-    if (auto headers = HeadersOf(seqTexts); !headers.empty())
+    if (auto headers = HeadersOf(splitStringExW(util::ViewOf(ids), L"|")); !headers.empty())
         Delete(MAILCMD_DELETE, ListOf(headers), Owner(), reply);
 }
 

@@ -8,39 +8,46 @@ using namespace plinth;
 namespace {
 
 constexpr const wchar_t* kSaveFailed = L"0|0";
-// Other modules read here what the mail that is being sent holds.
 constexpr const wchar_t* kSendSection = L"MailSend";
 
-struct SavedAttachments {
-    std::vector<Payload> payloads;
-    std::vector<std::wstring> summaries;
+// Published while the mail is being saved, each key as soon as its attachment is encoded: other modules read here
+// what the mail that is being sent holds.
+class SendInformation {
+public:
+    explicit SendInformation(CWebProcess& process) : m_process(process) {}
+
+    void Attachment(const std::wstring& summary) {
+        m_process.WriteLongString(kSendSection, util::Format(L"attachinfo%d", m_count++).c_str(), summary.c_str(),
+                                  CFGTYPE_TMPMEM);
+    }
+    void Count() { m_process.WriteLongInt(kSendSection, L"Attachcount", m_count, CFGTYPE_TMPMEM); }
+
+private:
+    CWebProcess& m_process;
+    int m_count = 0;
 };
 
-SavedAttachments EncodeAttachments(CWebProcess& process, PageMail& mail) {
-    SavedAttachments saved;
+// Without `published`, only the payloads are made.
+std::vector<Payload> EncodeAttachments(CWebProcess& process, PageMail& mail, SendInformation* published) {
+    std::vector<Payload> payloads;
     Payload payload;
     for (const long id : mail.attachIds) {
         int type = 0;
         tagYCommodityReference commodity{};
         if (process.GetAttachData(id, payload.text, payload.sourceLength, type, commodity) > 0) {
-            saved.payloads.push_back(payload);
-            saved.summaries.push_back(std::to_wstring(type) + L"," + CommodityName(DataService(), commodity));
+            payloads.push_back(payload);
+            if (published)
+                published->Attachment(std::to_wstring(type) + L"," + CommodityName(DataService(), commodity));
         }
     }
     if (process.AddCommodityAttach(mail.commodityCodes, payload.text, payload.sourceLength) > 0) {
-        saved.payloads.push_back(payload);
-        saved.summaries.push_back(std::to_wstring(ATTACHTYPE_STOCKS));
+        payloads.push_back(payload);
+        if (published)
+            published->Attachment(std::to_wstring(ATTACHTYPE_STOCKS));
     }
-    return saved;
-}
-
-void PublishAttachments(CWebProcess& process, const std::vector<std::wstring>& summaries) {
-    int index = 0;
-    for (const std::wstring& summary : summaries) {
-        process.WriteLongString(kSendSection, util::Format(L"attachinfo%d", index++).c_str(), summary.c_str(),
-                                CFGTYPE_TMPMEM);
-    }
-    process.WriteLongInt(kSendSection, L"Attachcount", index, CFGTYPE_TMPMEM);
+    if (published)
+        published->Count();
+    return payloads;
 }
 
 void PublishType(CWebProcess& process, const PageMail& mail) {
@@ -49,8 +56,11 @@ void PublishType(CWebProcess& process, const PageMail& mail) {
     // The first commodity of a lark code takes the place of whatever is attached.
     const auto codes = splitStringExW(mail.texts.larkCode, L"|");
     tagYCommodityReference key{};
-    if (!codes.empty() && DataService().StrToCommodity(&key, codes[0].c_str()) == OBJR_OK)
-        PublishAttachments(process, {std::to_wstring(ATTACHTYPE_STOCKS) + L"," + codes[0]});
+    if (!codes.empty() && DataService().StrToCommodity(&key, codes[0].c_str()) == OBJR_OK) {
+        SendInformation lark(process);
+        lark.Attachment(std::to_wstring(ATTACHTYPE_STOCKS) + L"," + codes[0]);
+        lark.Count();
+    }
 }
 
 // The names, the style and the type stay until the next mail is read.
@@ -98,11 +108,11 @@ void CWebProcess::OnMailSave(UINT, NMHDR* header, long* handled) {
     tagMailSaveParam saved{.header = isOpenMail ? m_mail.header : tagMail{.seq = static_cast<DWORD>(mail->seq)}};
     saved.header.attrib = mail->attrib;
     const int commodityListId = m_mail.nextAttachId;
-    const SavedAttachments attachments = EncodeAttachments(*this, *mail);
-    PublishAttachments(*this, attachments.summaries);
+    SendInformation published(*this);
+    const std::vector<Payload> attachments = EncodeAttachments(*this, *mail, &published);
     PublishType(*this, *mail);
 
-    const std::wstring document = StoredDocument(*mail, saved.header.seq, attachments.payloads);
+    const std::wstring document = StoredDocument(*mail, saved.header.seq, attachments);
     saved.document = document.c_str();
     if (MailCommand(MAILCMD_SAVE, saved) < 0) {
         // The page will try again with the same codes.
@@ -117,7 +127,7 @@ void CWebProcess::OnMailSave(UINT, NMHDR* header, long* handled) {
 long CWebProcess::GetMailSize(wchar_t* pageDocument) {
     CMarkupSTL reader(util::ViewOf(pageDocument));
     auto mail = ReadPageMail(reader);
-    return mail ? static_cast<long>(ReducedDocument(*mail, EncodeAttachments(*this, *mail).payloads).size())
+    return mail ? static_cast<long>(ReducedDocument(*mail, EncodeAttachments(*this, *mail, nullptr)).size())
                 : OBJR_ERROR;
 }
 

@@ -20,7 +20,6 @@ using Mails = std::vector<tagMail>;
 constexpr long kModeIntersection = 1;
 constexpr long kModeUnion = 2;
 
-constexpr size_t kBoxNameLength = sizeof(tagMailListQuery::box) / sizeof(wchar_t) - 1;
 constexpr long kMostStateEntries = 2000;
 
 // By the packed words themselves: datecmp's difference wraps, and a sort needs an order that holds for any date.
@@ -29,8 +28,9 @@ void SortByTime(Mails& mails) {
                       [](const tagMail& mail) { return std::pair(std::bit_cast<DWORD>(mail.timestamp), mail.seq); });
 }
 
-// Without a name, all mails. Nothing when the service fails or counts no mails; a list, perhaps empty, when it counts
-// some, whatever the transfer then gives.
+// Without a name, all mails. A longer name is asked for by its first 31 characters, which is all the record holds.
+// Nothing when the service fails or counts no mails; a list, perhaps empty, when it counts some, whatever the transfer
+// then gives.
 std::optional<Mails> ListBox(std::optional<std::wstring_view> name) {
     tagMailListQuery query{.named = name.has_value()};
     tagMailListData data{.named = name.has_value()};
@@ -91,8 +91,6 @@ Mails ListBoxes(std::wstring_view names, long mode) {
         return ListBox(std::nullopt).value_or(Mails());
     std::vector<Mails> boxes;
     for (const std::wstring& name : splitStringExW(names, L";")) {
-        if (name.size() > kBoxNameLength)
-            return {};
         auto box = ListBox(name);
         // A box without mails has none in common with the others, whyever it has none.
         if (!box && mode == kModeIntersection)

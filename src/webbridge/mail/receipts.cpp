@@ -37,8 +37,12 @@ void CWebProcess::OnSendMailReceipt(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     // Whatever becomes of the receipt.
     call.Reply(L"0");
+    if (CheckRight(RIGHT_MAIL) || !m_pIConfig)
+        return;
+    // Asked for before the argument is looked at, even when the argument then comes to nothing.
+    const std::wstring from = UserName(m_pIConfig);
     const auto fields = splitStringExW(call.Argument(), L"|");
-    if (CheckRight(RIGHT_MAIL) || !m_pIConfig || fields.size() != 3)
+    if (fields.size() != 3)
         return;
 
     const auto seq = static_cast<DWORD>(YK_wtol(fields[0]));
@@ -49,9 +53,8 @@ void CWebProcess::OnSendMailReceipt(UINT, NMHDR* header, long* handled) {
     if (kinds == 0 || MailCommand(MAILCMD_RECEIPTMARK, mark) != OBJR_OK || MailCommand(MAILCMD_NEW, created) != OBJR_OK)
         return;
 
-    const std::wstring document =
-        ReceiptDocument(UserName(m_pIConfig), util::Cut(fields[1], kReceiverLength), created.header.seq,
-                        fields[0] + L"," + std::to_wstring(static_cast<long>(kinds)));
+    const std::wstring document = ReceiptDocument(from, util::Cut(fields[1], kReceiverLength), created.header.seq,
+                                                  fields[0] + L"," + std::to_wstring(static_cast<long>(kinds)));
     tagMailSaveParam saved{.header = created.header, .document = document.c_str()};
     MailCommand(MAILCMD_RECEIPTSAVE, saved);
 }

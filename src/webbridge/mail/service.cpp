@@ -4,6 +4,7 @@
 #include "frame/host_services.h"
 
 #include <classlib/wnd.h>
+#include <util/fixed_text.h>
 
 namespace plinth {
 
@@ -35,7 +36,7 @@ void AnnounceMailListChange(const CWnd* source) {
 }
 
 long ReadSeq(std::wstring_view text) {
-    return text.size() <= kSeqTextLength ? std::max(YK_wtol(text), 0L) : 0;
+    return std::max(YK_wtol(util::Cut(text, kSeqTextLength)), 0L);
 }
 
 std::optional<long> ParseId(std::wstring_view text) {

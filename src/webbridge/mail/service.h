@@ -24,10 +24,10 @@ std::optional<FetchedMail> FetchMail(long seq);
 // Tells the terminal; the page in that window knows already.
 void AnnounceMailListChange(const CWnd* source);
 
-// The longest text that is read as a sequence number.
+// Of a longer text, only so many characters are read as a sequence number.
 inline constexpr size_t kSeqTextLength = 32;
 
-// 0, which is no mail, for anything but a positive number.
+// 0, which is no mail, for anything but a positive number in the first characters.
 long ReadSeq(std::wstring_view text);
 // Nothing unless the text is a whole number, so that an empty or unreadable ID never names attachment 0.
 std::optional<long> ParseId(std::wstring_view text);

@@ -43,12 +43,12 @@ void CWebProcess::OnNotifyGetHtml(UINT, NMHDR* header, long* handled) {
 
     std::wstring text = arguments.third;
     tagHtmlRequest request{.text = text.data(), .length = static_cast<DWORD>(text.size())};
+    // A refusal must not reach the page as a request id.
     const long answer = DataService().DoInfoCmd(MAILCMD_GETHTML, &request);
     if (answer < 0)
         return;
 
     const WORD number = LOWORD(answer);
-    if (number != 0)
-        m_htmlRequests.push_back({arguments.second, arguments.third, number});
+    m_htmlRequests.push_back({arguments.second, arguments.third, number});
     call.ReplyNumber(number);
 }

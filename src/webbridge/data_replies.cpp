@@ -156,13 +156,18 @@ void CWebProcess::OnHtmlReady(WORD number) {
     const auto request = std::ranges::find(m_htmlRequests, number, &tagWebTextPair::number);
     if (request == m_htmlRequests.end())
         return;
-    const auto text = TryFetchList(DataService(), MAILCMD_HTMLTEXT, tagHtmlTextCount{.number = number},
-                                   tagHtmlText{.number = number}, Success::ExactlyOne);
-    if (!text)
+    const _IDataInterface& data = DataService();
+    tagHtmlTextCount length{.number = number};
+    if (data.GetInfo(MAILCMD_HTMLTEXT, &length) != OBJR_OK)
+        return;
+    // Fetched even when it is empty. The host terminates the text, and the count that it writes back is not read.
+    std::vector<wchar_t> text(static_cast<size_t>(std::max(length.count, 0L)) + 1);
+    tagHtmlText fetch{.number = number, .count = length.count, .items = text.data()};
+    if (data.DoInfoCmd(MAILCMD_HTMLTEXT, &fetch) != OBJR_OK)
         return;
     const std::wstring function = std::move(request->function);
     m_htmlRequests.erase(request);
-    CallPage(function, {std::to_wstring(number), util::FieldText(*text)});
+    CallPage(function, {std::to_wstring(number), std::wstring(util::FieldText(text))});
 }
 
 void CWebProcess::OnSortValuesReady(const _PrepairDataInfo& reply) {

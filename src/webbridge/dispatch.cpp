@@ -18,15 +18,6 @@ ULONG_PTR AsWord(const void* pointer) {
     return reinterpret_cast<ULONG_PTR>(pointer);
 }
 
-// Asked afresh for every call. The handlers use the shared pointer, which is filled here if it is still null.
-template <class Table>
-bool HostOffers(Table*& shared) {
-    Table* table = HostTable<Table>();
-    if (!shared)
-        shared = table;
-    return table != nullptr;
-}
-
 bool HasRequired(Required required, const WebKeywords::Arguments& given) {
     return required == Required::Nothing || (given.a1 && (required == Required::First || (given.a2 && given.a3)));
 }
@@ -53,8 +44,11 @@ long CWebProcess::_ObjCallbackFunc(LONG_PTR context, const wchar_t* keyword, con
 
 void CWebProcess::Process(const wchar_t* keyword, const wchar_t* a1, const wchar_t* a2, const wchar_t* a3,
                           CString& result) {
+    // All three are asked on every call, in this order, and the pointers that the handlers share are left alone.
+    const WebKeywords::Tables tables{HostTable<_IDataInterface>(), HostTable<_IConfigFuncs>(),
+                                     HostTable<_IMarketIntra>()};
     result.Empty();
-    if (!HostOffers(m_pIData) || !HostOffers(m_pIConfig) || !HostOffers(m_pIMainMarket))
+    if (!tables.data || !tables.config || !tables.main)
         return;
 
     const WebKeywords::Arguments arguments{a1, a2, a3};
@@ -62,7 +56,7 @@ void CWebProcess::Process(const wchar_t* keyword, const wchar_t* a1, const wchar
     if (row && row->code == WEBCODE_PREVIOUS_STOCK)
         row = RowOfStockStep(util::ViewOf(a1));
     if (row && HasRequired(row->required, arguments))
-        result = row->answer ? row->answer(*this, arguments) : WebKeywords::Notify(*this, *row, arguments);
+        result = row->answer ? row->answer(*this, tables, arguments) : WebKeywords::Notify(*this, *row, arguments);
 }
 
 // Everything that the call needs lives on this stack, so that neither a nested call nor the end of the process object
@@ -86,9 +80,12 @@ std::wstring WebKeywords::Notify(CWebProcess& process, const Row& row, const Arg
         raise(&reply);
         return std::wstring(util::ViewOf(reply.buffer));
     }
+    // The short buffer has the long one's room behind it, so that a notify window that overruns it harms nothing, but
+    // nothing past its own room reaches the page.
     wchar_t buffer[WEBREPLY_BUFFER_SIZE] = {};
     raise(buffer);
-    return std::wstring(util::FieldText(buffer));
+    const size_t room = row.channel == Channel::ShortBuffer ? WEBREPLY_SHORT_BUFFER_SIZE : WEBREPLY_BUFFER_SIZE;
+    return std::wstring(util::FieldText(std::span(buffer).first(room - 1)));
 }
 
 void CWebProcess::s_GenerateWebBuf(void** out, int bytes) {

@@ -25,12 +25,12 @@ constexpr std::pair<DWORD, COLORREF> kPageColors[] = {
 };
 
 // Only the first line break becomes a blank; the rest reaches the host as the page wrote it.
-std::wstring Goto(std::wstring command, std::wstring_view target) {
+std::wstring Goto(const _IMarketIntra& main, std::wstring command, std::wstring_view target) {
     if (const auto halves = util::SplitOnce(target, kLineBreak))
         command.append(halves->before).append(L" ").append(halves->after);
     else
         command.append(target);
-    if (const auto* commands = CFunctionObjEx::m_pIMainMarket->pCommand)
+    if (const auto* commands = main.pCommand)
         commands->ExecCommand(command.c_str());
     return {};
 }
@@ -43,25 +43,25 @@ std::optional<std::wstring> PinyinItem(wchar_t character) {
 
 } // namespace
 
-std::wstring WebKeywords::Color(CWebProcess&, const Arguments& arguments) {
+std::wstring WebKeywords::Color(CWebProcess&, const Tables& tables, const Arguments& arguments) {
     const auto wanted = static_cast<DWORD>(YK_wtol(arguments.a1));
     for (const auto& [id, fallback] : kPageColors) {
         if (id != wanted)
             continue;
-        const COLORREF color = ReadColor(CFunctionObjEx::m_pIConfig, id, fallback);
+        const COLORREF color = ReadColor(tables.config, id, fallback);
         return util::Format(L"%02x%02x%02x", GetRValue(color), GetGValue(color), GetBValue(color));
     }
     return {};
 }
 
-std::wstring WebKeywords::SuitUrl(CWebProcess&, const Arguments& arguments) {
+std::wstring WebKeywords::SuitUrl(CWebProcess&, const Tables& tables, const Arguments& arguments) {
     tagSuiteUrl record{};
     if (util::CopyWhole(record.name, arguments.a1))
-        DataService().DoInfoCmd(INFOCMD_SUITE_URL, &record);
+        tables.data->DoInfoCmd(INFOCMD_SUITE_URL, &record);
     return std::wstring(util::FieldText(record.url));
 }
 
-std::wstring WebKeywords::CharInfo(CWebProcess&, const Arguments& arguments) {
+std::wstring WebKeywords::CharInfo(CWebProcess&, const Tables&, const Arguments& arguments) {
     wchar_t items[256];
     return CWebProcess::GetCharInfo(arguments.a1, items, std::size(items)) ? items : L"";
 }
@@ -82,15 +82,15 @@ bool CWebProcess::GetCharInfo(const wchar_t* text, wchar_t* out, int room) {
     return util::CopyCut({out, static_cast<size_t>(room)}, items) > 0;
 }
 
-std::wstring WebKeywords::GotoWorkTable(CWebProcess&, const Arguments& arguments) {
-    return Goto(L"S_WT_Goto ", arguments.a1);
+std::wstring WebKeywords::GotoWorkTable(CWebProcess&, const Tables& tables, const Arguments& arguments) {
+    return Goto(*tables.main, L"S_WT_Goto ", arguments.a1);
 }
 
-std::wstring WebKeywords::GotoView(CWebProcess&, const Arguments& arguments) {
-    return Goto(L"S_View_Goto ", arguments.a1);
+std::wstring WebKeywords::GotoView(CWebProcess&, const Tables& tables, const Arguments& arguments) {
+    return Goto(*tables.main, L"S_View_Goto ", arguments.a1);
 }
 
-std::wstring WebKeywords::ShowMessageBox(CWebProcess& process, const Arguments& arguments) {
+std::wstring WebKeywords::ShowMessageBox(CWebProcess& process, const Tables&, const Arguments& arguments) {
     enum { kText, kCaption, kStyle, kLineCount };
     const auto lines = SplitLines(util::ViewOf(arguments.a1));
     if (lines.size() != kLineCount)
@@ -99,7 +99,7 @@ std::wstring WebKeywords::ShowMessageBox(CWebProcess& process, const Arguments& 
                                         static_cast<UINT>(YK_wtol(lines[kStyle]))));
 }
 
-std::wstring WebKeywords::LogOperation(CWebProcess&, const Arguments& arguments) {
+std::wstring WebKeywords::LogOperation(CWebProcess&, const Tables&, const Arguments& arguments) {
     enum { kCode, kText, kLineCount };
     const auto lines = SplitLines(util::ViewOf(arguments.a1));
     if (lines.size() == kLineCount)
@@ -107,25 +107,23 @@ std::wstring WebKeywords::LogOperation(CWebProcess&, const Arguments& arguments)
     return {};
 }
 
-std::wstring WebKeywords::SetPageTimer(CWebProcess& process, const Arguments& arguments) {
+std::wstring WebKeywords::SetPageTimer(CWebProcess& process, const Tables&, const Arguments& arguments) {
     enum { kStop, kStart };
     constexpr size_t kLongestField = 15;
-    constexpr long kMostSeconds = USER_TIMER_MAXIMUM / 1000;
+    constexpr unsigned kMillisecondsPerSecond = 1000;
 
     const auto fields = util::SplitOnce(arguments.a1, L"\r");
     if (!fields)
         return {};
     const std::wstring_view flagText = fields->after.substr(fields->after.empty() ? 0 : 1);
-    if (fields->before.size() > kLongestField || flagText.size() > kLongestField)
-        return {};
-
-    const long seconds = YK_wtol(fields->before);
-    const long flag = YK_wtol(flagText);
+    const long seconds = YK_wtol(fields->before.substr(0, kLongestField));
+    const long flag = YK_wtol(flagText.substr(0, kLongestField));
     if (flag == kStop) {
         process.StopTimer(process.m_pageTimer);
-    } else if (flag == kStart && arguments.a2 && seconds >= 0 && seconds <= kMostSeconds) {
+    } else if (flag == kStart && arguments.a2) {
         process.m_pageTimerCall = {.second = arguments.a2, .third = std::wstring(util::ViewOf(arguments.a3))};
-        process.RestartTimer(process.m_pageTimer, static_cast<unsigned>(seconds) * 1000);
+        // Whatever the page asks, in the host's unsigned milliseconds, so that a negative interval wraps.
+        process.RestartTimer(process.m_pageTimer, static_cast<unsigned>(seconds) * kMillisecondsPerSecond);
     }
     return {};
 }

@@ -20,8 +20,15 @@ public:
         const wchar_t* a3;
     };
 
+    // The host's tables as this call asked them of the resolver; none is null.
+    struct Tables {
+        const _IDataInterface* data;
+        const _IConfigFuncs* config;
+        const _IMarketIntra* main;
+    };
+
     using Handler = void (CWebProcess::*)(UINT code, NMHDR* header, long* handled);
-    using Answer = std::wstring (*)(CWebProcess& process, const Arguments& arguments);
+    using Answer = std::wstring (*)(CWebProcess& process, const Tables& tables, const Arguments& arguments);
 
     struct Row {
         std::wstring_view keyword;
@@ -41,12 +48,12 @@ public:
     static std::wstring Notify(CWebProcess& process, const Row& row, const Arguments& arguments);
 
 private:
-    static std::wstring Color(CWebProcess& process, const Arguments& arguments);
-    static std::wstring SuitUrl(CWebProcess& process, const Arguments& arguments);
-    static std::wstring CharInfo(CWebProcess& process, const Arguments& arguments);
-    static std::wstring GotoWorkTable(CWebProcess& process, const Arguments& arguments);
-    static std::wstring GotoView(CWebProcess& process, const Arguments& arguments);
-    static std::wstring ShowMessageBox(CWebProcess& process, const Arguments& arguments);
-    static std::wstring LogOperation(CWebProcess& process, const Arguments& arguments);
-    static std::wstring SetPageTimer(CWebProcess& process, const Arguments& arguments);
+    static std::wstring Color(CWebProcess& process, const Tables& tables, const Arguments& arguments);
+    static std::wstring SuitUrl(CWebProcess& process, const Tables& tables, const Arguments& arguments);
+    static std::wstring CharInfo(CWebProcess& process, const Tables& tables, const Arguments& arguments);
+    static std::wstring GotoWorkTable(CWebProcess& process, const Tables& tables, const Arguments& arguments);
+    static std::wstring GotoView(CWebProcess& process, const Tables& tables, const Arguments& arguments);
+    static std::wstring ShowMessageBox(CWebProcess& process, const Tables& tables, const Arguments& arguments);
+    static std::wstring LogOperation(CWebProcess& process, const Tables& tables, const Arguments& arguments);
+    static std::wstring SetPageTimer(CWebProcess& process, const Tables& tables, const Arguments& arguments);
 };

@@ -73,7 +73,6 @@ void CMarketWebCtrl::OnDestroy() {
     Release2();
     m_process->DetachCtrlWnd(&m_browser);
     m_browser.DestroyWindow();
-    m_backEnabled = m_forwardEnabled = false;
     CBaseCtrl::OnDestroy();
 }
 

@@ -95,7 +95,7 @@ void CWebProcess::OnSaveData(UINT, NMHDR* header, long* handled) {
     else if (mode == kRemove)
         call.ReplyNumber(DataService().SaveWebData(type, key, nullptr) >= 0);
     else if (mode == kStore)
-        call.ReplyNumber(std::max(DataService().SaveWebData(type, key, data), 0L));
+        call.ReplyNumber(DataService().SaveWebData(type, key, data));
 }
 
 void CWebProcess::OnLoadData(UINT, NMHDR* header, long* handled) {

@@ -12,11 +12,15 @@ using namespace plinth;
 
 namespace {
 
+// A wildcard would answer the size of whichever file matched first, and a size is never cut to 32 bits.
 std::optional<ULONGLONG> SizeOfFile(const std::wstring& path) {
-    WIN32_FILE_ATTRIBUTE_DATA file{};
-    if (path.find_first_of(L"*?") != std::wstring::npos ||
-        !GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &file))
+    if (path.find_first_of(L"*?") != std::wstring::npos)
         return std::nullopt;
+    WIN32_FIND_DATAW file{};
+    const HANDLE found = FindFirstFileW(path.c_str(), &file);
+    if (found == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    FindClose(found);
     return ULARGE_INTEGER{{file.nFileSizeLow, file.nFileSizeHigh}}.QuadPart;
 }
 

@@ -116,7 +116,8 @@ void CWebProcess::AttachCtrlWnd(CYKWebCtrl* control) {
     if (!control)
         return;
     // A control that was left behind would go on calling this object after its end.
-    DetachCtrlWnd(m_control);
+    if (control != Control())
+        DetachCtrlWnd(m_control);
     control->AddJSCallBackFunc(L"ALL", _ObjCallbackFunc, reinterpret_cast<LONG_PTR>(this));
     m_control = control;
     m_controlAlive = control->WatchWnd();
@@ -127,8 +128,9 @@ void CWebProcess::AttachCtrlWnd(CYKWebCtrl* control) {
 void CWebProcess::DetachCtrlWnd(CYKWebCtrl* control) {
     if (!control)
         return;
-    if (CYKWebCtrl* attached = Control())
-        attached->DeleteJSCallBackFunc(L"", nullptr, reinterpret_cast<LONG_PTR>(this));
+    // The attached control may be gone already; for any other the caller answers.
+    if (control != m_control || m_controlAlive)
+        control->DeleteJSCallBackFunc(L"", nullptr, reinterpret_cast<LONG_PTR>(this));
     m_control = nullptr;
     m_controlAlive = {};
     if (const auto* factory = FactoryOf(m_pIMainMarket))
@@ -203,10 +205,12 @@ void CWebProcess::OnYkTimer(unsigned timerId, unsigned) {
     }
 }
 
-// What both a cancel and a release drop.
-void CWebProcess::DropMarketRequests() {
-    StopTimer(m_blockSortTimer);
-    StopTimer(m_checkDataTimer);
+// Pages rely on their own timer surviving this. The two timers keep their ids. A check-data answer already on its way
+// is not passed on: the page has cancelled it.
+void CWebProcess::OnCancelAllRequest(UINT, NMHDR* header, long* handled) {
+    PageCall(header, handled).Reply(L"");
+    KillYkTimer(m_blockSortTimer.id);
+    KillYkTimer(m_checkDataTimer.id);
     m_holdQuotes.clear();
     m_tradeRequests.clear();
     m_historyList.clear();
@@ -214,26 +218,25 @@ void CWebProcess::DropMarketRequests() {
     m_awaitedMarkets.clear();
     m_checkDataList.clear();
     m_checkDataRequest = 0;
-}
-
-// Pages rely on their own timer surviving this.
-void CWebProcess::OnCancelAllRequest(UINT, NMHDR* header, long* handled) {
-    PageCall(header, handled).Reply(L"");
-    DropMarketRequests();
     PostToHost(m_pIMainMarket, MSG_WANTEDMARKETSCHANGED);
     YkWriteLogW(LOGLEVEL_DEBUG, kWebLogCategory,
                 L"YBaseWebView::OnCancelAllRequest 取消所有来自于Web的态刷新回调的信息内容");
 }
 
+// What the page asked for stays (the awaited markets, the block sorts, the open mail's texts), but no timer ticks on.
 void CWebProcess::Release() {
-    DropMarketRequests();
     StopTimers();
-    m_holdQueryPending = false;
-    m_holdQuoteRequest = 0;
-    m_holdCount = 0;
     m_holdRecords.clear();
+    // The trade keywords read this many hold records.
+    m_holdCount = 0;
+    m_holdQuotes.clear();
     m_checkDataTexts.reset();
     m_historyTexts.reset();
+    m_checkDataList.clear();
+    m_historyList.clear();
+    m_tradeRequests.clear();
     m_htmlRequests.clear();
-    m_mail = {};
+    m_mail.header = {};
+    m_mail.isDraft = FALSE;
+    ClearAttachMap();
 }

@@ -52,7 +52,7 @@ void CWebProcess::OnSetWindowClose(UINT, NMHDR* header, long* handled) {
     const CWnd* owner = Owner();
     if (!owner || !owner->HasWindow())
         return;
-    tagWebCallNMHDR request{{.code = NM_WEBWINDOWCLOSE}};
+    tagWebCloseNMHDR request{{.code = NM_WEBWINDOWCLOSE}};
     if (owner->GetParent())
         owner->SendNotification(request);
     else
@@ -60,7 +60,10 @@ void CWebProcess::OnSetWindowClose(UINT, NMHDR* header, long* handled) {
 }
 
 void CWebProcess::OnSetInfoNavUrl(UINT, NMHDR* header, long* handled) {
-    const std::wstring_view argument = PageCall(header, handled).Argument();
+    const PageCall call(header, handled);
+    if (!call.HasArgument())
+        return;
+    const std::wstring_view argument = call.Argument();
     const auto [modeText, given] = util::SplitOnce(argument, kLineBreak).value_or(util::TextHalves{.after = argument});
     if (modeText.size() > kLongestModeText || given.size() > kLongestAddress)
         return;

@@ -110,12 +110,14 @@ TEST_F(Dispatch, TheNotifyWindowAnswersThroughEachChannel) {
     });
     EXPECT_EQ(Call(L"G_SYS_UserName", L"echo"), L"echo");
 
+    // Whatever lies past the short buffer's room stays out of the reply.
     Intercept([](tagWebCallNMHDR& header) {
         const auto& triple = *reinterpret_cast<tagWebTextTriple*>(header.p2);
-        util::CopyCut({reinterpret_cast<wchar_t*>(header.p1), WEBREPLY_SHORT_BUFFER_SIZE},
-                      triple.first + triple.second + triple.third);
+        util::CopyCut({reinterpret_cast<wchar_t*>(header.p1), WEBREPLY_BUFFER_SIZE},
+                      triple.first + triple.second + triple.third + L"0123456789abcdef");
     });
-    EXPECT_EQ(Call(L"C_Dyn_CheckData", L"a", L"b", L"c"), L"abc");
+    EXPECT_EQ(Call(L"C_Dyn_CheckData", L"a", L"b", L"c"), L"abc0123456789ab");
+    EXPECT_EQ(Call(L"C_WT_PrepareRequest", L"a", L"b", L"c"), L"abc0123456789abcdef");
 
     const std::wstring longText(100'000, L'量');
     Intercept([&](tagWebCallNMHDR& header) {
@@ -124,6 +126,25 @@ TEST_F(Dispatch, TheNotifyWindowAnswersThroughEachChannel) {
         util::CopyCut({reply.buffer, longText.size() + 1}, longText);
     });
     EXPECT_EQ(Call(L"G_Dyn_StockHisData"), longText);
+}
+
+// The shared pointers may be empty or stale; the tables that this call asked for are the ones that count.
+TEST_F(Dispatch, TheInlineKeywordsUseTheTablesOfTheCallAndLeaveTheSharedOnesAlone) {
+    using Ex = CFunctionObjEx;
+    SetColor(COLORID_DOWN, RGB(1, 2, 3));
+    const auto shared = std::tuple(Ex::m_pIData, Ex::m_pIConfig, Ex::m_pIMainMarket);
+    Ex::m_pIData = nullptr;
+    Ex::m_pIConfig = nullptr;
+    Ex::m_pIMainMarket = nullptr;
+    const std::wstring color = Call(L"G_SYS_Color", L"22");
+    Call(L"S_View_Goto", L"600000");
+    Call(L"S_WT_Goto", L"buy");
+    const auto after = std::tuple(Ex::m_pIData, Ex::m_pIConfig, Ex::m_pIMainMarket);
+    std::tie(Ex::m_pIData, Ex::m_pIConfig, Ex::m_pIMainMarket) = shared;
+
+    EXPECT_EQ(color, L"010203");
+    EXPECT_EQ(notifier.commands, (Texts{L"S_View_Goto 600000", L"S_WT_Goto buy"}));
+    EXPECT_EQ(after, std::tuple(nullptr, nullptr, nullptr));
 }
 
 TEST_F(Dispatch, AHostThatThrowsGivesThePageAnEmptyReply) {
@@ -186,7 +207,7 @@ TEST_F(InlineKeywords, ThePageTimerIsReplacedSurvivesACancelAndStops) {
     Record(L"tick");
     Call(L"C_Etc_SetTimer", L"9\r\n1", L"tick", L"first");
     Call(L"C_Etc_SetTimer", L"5\r\n1", L"tick");
-    for (const wchar_t* ignored : {L"", L"7", L"7\r\n2", L"-1\r\n1", L"4294968\r\n1", L"0000000000000007\r\n0"})
+    for (const wchar_t* ignored : {L"", L"7", L"7\r\n2"})
         Call(L"C_Etc_SetTimer", ignored, L"other");
     Call(L"C_Etc_SetTimer", L"7\r\n1");
     Call(L"G_Frame_CancleAllReq");
@@ -197,6 +218,26 @@ TEST_F(InlineKeywords, ThePageTimerIsReplacedSurvivesACancelAndStops) {
 
     Call(L"C_Etc_SetTimer", L"5\r\n0");
     EXPECT_TRUE(timers.Running().empty());
+}
+
+// The page's seconds in the host's unsigned milliseconds, each field as far as its 15 characters reach.
+TEST_F(InlineKeywords, ThePageTimerTakesAnyInterval) {
+    const std::pair<const wchar_t*, std::optional<UINT>> cases[] = {
+        {L"-1\r\n1", static_cast<UINT>(-1000)},
+        {L"4294968\r\n1", 704},
+        {L"0\r\n1", 0},
+        {L"0000000000000012\r\n1", 1000},
+        {L"3\r\n000000000000001", 3000},
+        {L"3\r\n0000000000000001", std::nullopt},
+    };
+    for (const auto& [argument, elapse] : cases) {
+        Call(L"C_Etc_SetTimer", argument, L"tick");
+        std::optional<UINT> running;
+        if (!timers.Running().empty())
+            running = timers.Running().begin()->second.elapse;
+        EXPECT_EQ(timers.Running().size(), elapse ? 1u : 0u) << argument;
+        EXPECT_EQ(running, elapse) << argument;
+    }
 }
 
 TEST_F(InlineKeywords, TheTimerBelongsToTheProcessThatBookedItUntilItsRelease) {

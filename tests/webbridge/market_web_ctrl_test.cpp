@@ -176,6 +176,9 @@ TEST_F(MarketWebCtrlTest, TheSearchBarShowsInTheToolBarAndNavigates) {
 
     control->SetSearchBarVisable(FALSE);
     EXPECT_FALSE(searchBar()->GetStyle() & WS_VISIBLE);
+
+    control->DestroyWindow();
+    EXPECT_TRUE(control->IsGoForwardEnabled());
 }
 
 } // namespace

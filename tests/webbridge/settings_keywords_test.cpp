@@ -51,10 +51,12 @@ TEST_F(SettingsKeywords, MalformedOrRefusedSavesStoreNothing) {
     EXPECT_EQ(Call(L"S_Etc_SaveData"), L"0");
     EXPECT_EQ(sample.CallsTo("SaveWebData"), 0u);
 
-    sample.Fail<&_IDataInterface::SaveWebData>();
+    // A store answers with the host's own result; the other two say only whether they were done.
+    sample.Fail<&_IDataInterface::SaveWebData>(-7);
     sample.Config().Release();
-    for (const wchar_t* text : {L"k\r\n1\r\nd\r\n7", L"k\r\n0\r\nd\r\n7", L"k\r\n1\r\nd\r\n2"})
-        EXPECT_EQ(Call(L"S_Etc_SaveData", text), L"0") << text;
+    for (const auto& [text, reply] :
+         {std::pair(L"k\r\n1\r\nd\r\n7", L"-7"), {L"k\r\n0\r\nd\r\n7", L"0"}, {L"k\r\n1\r\nd\r\n2", L"0"}})
+        EXPECT_EQ(Call(L"S_Etc_SaveData", text), reply) << text;
 }
 
 } // namespace

@@ -78,6 +78,7 @@ TEST_F(SystemKeywords, AFilesSizeIsTheTrueOneAndNeverASearch) {
     EXPECT_EQ(Call(L"S_SYS_GETFILESIZE", path), L"5000000000");
     EXPECT_EQ(Call(L"S_SYS_GETFILESIZE", folder.Path(L"*.bin")), L"-1");
     EXPECT_EQ(Call(L"S_SYS_GETFILESIZE", folder.Path(L"missing")), L"-1");
+    EXPECT_EQ(Call(L"S_SYS_GETFILESIZE", L"C:\\"), L"-1");
     EXPECT_EQ(Call(L"S_SYS_GETFILESIZE"), L"0");
 }
 
@@ -106,6 +107,43 @@ TEST_F(SystemKeywords, AnHtmlTextArrivesOnceAndMayBeAskedForAgainFromItsCallBack
 
     feed.FailCommand(MAILCMD_GETHTML);
     EXPECT_EQ(Call(L"C_SYS_GETHTML", L"", L"onHtml", L"c"), L"");
+}
+
+// The host here answers as a test needs it to: the length that it tells, the text that it writes, and the count that it
+// writes back.
+TEST_F(SystemKeywords, AnHtmlTextIsFetchedWhateverItsLengthAndReadToItsTerminator) {
+    struct Answer {
+        long length;
+        std::wstring text;
+        long fetched;
+    } answer{};
+    std::vector<long> fetchRooms;
+    sample.Replace<&_IDataInterface::DoInfoCmd>([&](DWORD command, void* record) -> long {
+        if (command == MAILCMD_GETHTML)
+            return 0x10000; // Its low 16 bits are request 0.
+        auto& fetch = *static_cast<tagHtmlText*>(record);
+        fetchRooms.push_back(fetch.count);
+        std::ranges::copy(answer.text, fetch.items);
+        fetch.count = 1;
+        return answer.fetched;
+    });
+    sample.Replace<&_IDataInterface::GetInfo>([&](DWORD, void* record) -> long {
+        static_cast<tagHtmlTextCount*>(record)->count = answer.length;
+        return OBJR_OK;
+    });
+    Record(L"onHtml");
+    const auto reply = [&](const Answer& next) {
+        answer = next;
+        feed.ReplyNow(_PrepairDataInfo{REPLYTYPE_HTML_TEXT, 0});
+        return TakeCalls(L"onHtml");
+    };
+
+    EXPECT_EQ(Call(L"C_SYS_GETHTML", L"", L"onHtml", L"a"), L"0");
+    EXPECT_EQ(reply({3, L"abc", 2}), PageCalls{});
+    EXPECT_EQ(reply({3, L"abc", OBJR_OK}), (PageCalls{{L"0", L"abc"}}));
+    Call(L"C_SYS_GETHTML", L"", L"onHtml", L"b");
+    EXPECT_EQ(reply({0, L"", OBJR_OK}), (PageCalls{{L"0", L""}}));
+    EXPECT_EQ(fetchRooms, (std::vector<long>{3, 3, 0}));
 }
 
 TEST_F(SystemKeywords, AccessRepliesBecomeNotices) {
@@ -155,7 +193,7 @@ TEST_F(SystemKeywords, DownloadsAnswerLaterAndHttpsNeverGoesInTheClear) {
     download(L"2", server.Url(L"/never"));
     download(L"1", server.Url(L""));
     download(L"0", server.Url(L"/" + std::wstring(600, L'x')));
-    download(L"0", server.Url(L"/whole"));
+    download(L"256", server.Url(L"/whole")); // A byte's mode 0.
     EXPECT_EQ(nextAnswer(), (PageCalls{{L"200", L"done"}}));
     download(L"1", server.Url(L"/a/b?c=1"));
     EXPECT_EQ(nextAnswer(), (PageCalls{{L"200", L"done"}}));

@@ -42,6 +42,12 @@ PLINTH_ASSERT_SIZE32(tagWebCallNMHDR, 24);
 // A derived record has no offsetof; with the header at 12 bytes the size pins p1 to p3 at 12, 16 and 20.
 PLINTH_ASSERT_SIZE32(NMHDR, 12);
 
+// What the bridge sends with NM_WEBWINDOWCLOSE.
+struct tagWebCloseNMHDR : NMHDR {
+    ULONG_PTR reserved[2];
+};
+PLINTH_ASSERT_SIZE32(tagWebCloseNMHDR, 20);
+
 struct tagWebTextTriple {
     std::wstring first;
     std::wstring second;

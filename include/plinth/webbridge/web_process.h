@@ -31,7 +31,8 @@ public:
     // OBJR_ERROR while no control is attached.
     long OnDataPrepared(const void* reply) override;
     LRESULT YkWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // Stops the timers and drops all requests and the open mail. It does not run the base class's Release.
+    // Stops the timers and drops the requests' records and the open mail's header and attachments. It does not run
+    // the base class's Release.
     void Release() override;
 
     void SetOwnerWnd(CWnd* owner);
@@ -270,7 +271,6 @@ private:
     void RestartRefreshTimer(Timer& timer);
     void StopTimer(Timer& timer);
     void StopTimers();
-    void DropMarketRequests();
     // Asks the host for the members' sort values, and keeps the request's number in the record.
     static void RequestSortValues(tagWebRequestRec& record);
 

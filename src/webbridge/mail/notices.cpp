@@ -48,10 +48,14 @@ void CWebProcess::OnMailNotice(const tagMailNoticeReply& notice) {
     }
 }
 
+// A receive that the page asks for while it hears of this one counts as answered too.
 void CWebProcess::OnMailsReceived(DWORD data) {
-    // Cleared before the call, in which the page may ask again.
-    const bool pageAsked = std::exchange(m_mailReceivePending, false);
     const WORD count = LOWORD(data);
-    if (count == 0 ? pageAsked : data != 1 || NewestMailIsAnnounced())
+    if (count == 0 ? m_mailReceivePending : data != 1 || NewestMailIsAnnounced()) {
+        const auto alive = WatchLifetime();
         Notice(NoticeText(NoticeKind::MailsReceived, std::to_wstring(count)));
+        if (!alive)
+            return;
+    }
+    m_mailReceivePending = false;
 }

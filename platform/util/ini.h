@@ -20,7 +20,7 @@ public:
     void WriteAllStringW(std::wstring_view text);
 
     // Answer whether the key was found, and otherwise leave `value` alone. The view lasts until the next write. An
-    // empty value is a text but no integer.
+    // empty value is found, and is the integer 0.
     bool GetStringW(std::wstring_view section, std::wstring_view key, std::wstring_view& value) const;
     bool GetIntW(std::wstring_view section, std::wstring_view key, int& value) const;
     bool ExistSectionW(std::wstring_view section) const;

@@ -7,6 +7,7 @@
 #include <util/text.h>
 
 using plinth::KeyOfId;
+using plinth::ReadSettingInt;
 using plinth::ReadSettingText;
 
 namespace {
@@ -72,15 +73,18 @@ void CColorCfg::WriteSelfColor(DWORD id, COLORREF color) const {
 }
 
 void CColorCfg::GetColorGroups(tagColorGroupDes* schemes, long& count) const {
-    const long configured = plinth::ReadListLength(m_config, kListSection, L"ColorTypeCount");
+    // Not limited: nothing is allocated here, and the caller's room bounds what is written. So a negative count is
+    // handed on, and the largest wraps as it always has.
+    const long configured = ReadSettingInt(m_config, kListSection, L"ColorTypeCount", CFGTYPE_GLOBAL);
     if (!schemes) {
-        count = configured + 1;
+        count = static_cast<long>(static_cast<unsigned long>(configured) + 1);
         return;
     }
+    // An array without room takes nothing, not even the custom scheme.
     if (count <= 0)
         return;
 
-    const long named = std::min(configured, count - 1);
+    const long named = std::clamp(configured, 0L, count - 1);
     for (long index = 0; index < named; ++index) {
         const std::wstring key = util::Format(L"ColorType%02d", index + 1);
         schemes[index] = {};

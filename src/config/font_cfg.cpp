@@ -16,7 +16,9 @@ namespace {
 constexpr wchar_t kListSection[] = L"FontCfg";
 constexpr wchar_t kCurrentSchemeKey[] = L"CurFontType";
 constexpr wchar_t kSelfSection[] = L"font_self";
-constexpr DWORD kListedNameRoom = std::extent_v<decltype(tagFontScheme::name)>;
+constexpr DWORD kSchemeRecordRoom = std::extent_v<decltype(tagFontScheme::name)>;
+// A listed name is read one character shorter than the current one, so a name of 31 characters never matches.
+constexpr DWORD kListedNameRoom = kSchemeRecordRoom - 1;
 constexpr DWORD kCurrentNameRoom = 100;
 constexpr DWORD kDescriptionRoom = 1000;
 
@@ -84,10 +86,11 @@ private:
 } // namespace
 
 void CFontCfg::Init() {
-    m_schemes.assign(plinth::ReadListLength(m_config, kListSection, L"FontTypeCount"), {});
+    m_schemes.clear();
     m_currentScheme = 0;
     const std::wstring current =
-        ReadSettingText(m_config, kListSection, kCurrentSchemeKey, CFGTYPE_GLOBAL, kListedNameRoom);
+        ReadSettingText(m_config, kListSection, kCurrentSchemeKey, CFGTYPE_GLOBAL, kSchemeRecordRoom);
+    m_schemes.resize(plinth::ReadListLength(m_config, kListSection, L"FontTypeCount"));
     for (long index = 0; index < std::ssize(m_schemes); ++index) {
         const std::wstring key = util::Format(L"FontType%02d", index + 1);
         const std::wstring name = ReadSettingText(m_config, kListSection, key.c_str(), CFGTYPE_GLOBAL, kListedNameRoom);

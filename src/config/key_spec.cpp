@@ -31,12 +31,16 @@ static_assert(std::size(kKeyNames) == 52);
 tagKeyCombination ParseKeySpec(std::wstring_view text) {
     tagKeyCombination keys{};
     while (const auto halves = util::SplitOnce(text, L"+")) {
+        // Each token names one modifier at most. The empty one shortens "Ctrl" too, so "+F9" is Ctrl+F9.
         const auto shortens = [&](std::wstring_view modifier) {
-            return !halves->before.empty() && util::StartsWithNoCase(modifier, halves->before);
+            return util::StartsWithNoCase(modifier, halves->before);
         };
-        keys.ctrl |= shortens(L"Ctrl");
-        keys.alt |= shortens(L"Alt");
-        keys.shift |= shortens(L"Shift");
+        if (shortens(L"Ctrl"))
+            keys.ctrl = TRUE;
+        else if (shortens(L"Alt"))
+            keys.alt = TRUE;
+        else if (shortens(L"Shift"))
+            keys.shift = TRUE;
         text = halves->after;
     }
 

@@ -1,6 +1,9 @@
 #include "config/manager.h"
 
+#include <classlib/handles.h>
 #include <util/text.h>
+
+#include <vector>
 
 namespace {
 
@@ -9,19 +12,41 @@ std::wstring WithBackslash(const wchar_t* folder) {
     return text.ends_with(L'\\') ? text : text + L'\\';
 }
 
+// By a search, not by the attributes: so a path that ends in a backslash names no folder.
 bool IsFolder(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(path.c_str(), &found);
+    const util::Unique<HANDLE, &::FindClose> owner(search == INVALID_HANDLE_VALUE ? nullptr : search);
+    return owner && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// Makes nothing unless the path starts at a drive or a folder that exists.
+// Makes the missing folders from the outermost in; only the last one's success counts. Makes nothing unless the path
+// starts at a drive or at a folder that exists. A doubled backslash at the end, as an empty user name gives, names a
+// folder that can never be made.
 bool CreateDirTree(std::wstring_view folder) {
-    const std::wstring path(YK_TrimRightMW(folder, L"\\"));
+    if (folder.ends_with(L'\\'))
+        folder.remove_suffix(1);
+    std::wstring path(folder);
     if (IsFolder(path))
         return true;
-    const size_t parentEnd = path.rfind(L'\\');
-    return parentEnd != std::wstring::npos && CreateDirTree(folder.substr(0, parentEnd)) &&
-           CreateDirectoryW(path.c_str(), nullptr);
+
+    std::vector<std::wstring> missing{path};
+    for (;;) {
+        const size_t parentEnd = path.rfind(L'\\');
+        if (parentEnd == std::wstring::npos) {
+            if (!path.ends_with(L':'))
+                return false;
+            break;
+        }
+        path.resize(parentEnd);
+        if (IsFolder(path))
+            break;
+        missing.push_back(path);
+    }
+    bool made = false;
+    for (auto each = missing.rbegin(); each != missing.rend(); ++each)
+        made = CreateDirectoryW(each->c_str(), nullptr);
+    return made;
 }
 
 } // namespace
@@ -48,22 +73,24 @@ bool YConfigManagerImpl::Init(const wchar_t* ownCfg, const wchar_t* sysCfg, cons
 }
 
 void YConfigManagerImpl::PublishFolders() {
+    const auto publish = [this](const wchar_t* key, const std::wstring& folder) {
+        if (!folder.empty())
+            WriteString(L"PATH", key, folder, {}, CFGTYPE_TMPMEM);
+    };
+    const std::pair<const wchar_t*, const std::wstring&> folders[] = {
+        {L"SysCfg", m_systemFolder},         {L"OwnCfg", m_ownFolder}, {L"DataCfg", m_dataFolder},
+        {L"CommUsrCfg", m_commonUserFolder}, {L"WebCfg", m_webFolder}, {L"UserName", m_userName},
+        {L"UsrCfg", m_userFolder},
+    };
+    for (const auto& [key, folder] : folders)
+        publish(key, folder);
+    // Every reader knows the key by this spelling.
+    WriteString(L"SomeCfg", L"bGuset", m_guest ? L"1" : L"0", {}, CFGTYPE_TMPMEM);
+    publish(L"WebSysCfg", m_webFolder + L"sys\\");
+
     const std::wstring tempFolder = m_commonUserFolder + L"temp";
     CreateDirTree(tempFolder);
-
-    const std::pair<const wchar_t*, std::wstring> paths[] = {
-        {L"SysCfg", m_systemFolder}, {L"OwnCfg", m_ownFolder},
-        {L"DataCfg", m_dataFolder},  {L"CommUsrCfg", m_commonUserFolder},
-        {L"WebCfg", m_webFolder},    {L"UserName", m_userName},
-        {L"UsrCfg", m_userFolder},   {L"WebSysCfg", m_webFolder + L"sys\\"},
-        {L"TempDir", tempFolder},
-    };
-    for (const auto& [key, value] : paths) {
-        if (!value.empty())
-            WriteString(L"PATH", key, value, {}, CFGTYPE_TMPMEM);
-    }
-    // Every reader knows the key by this spelling.
-    WriteInt(L"SomeCfg", L"bGuset", m_guest, {}, CFGTYPE_TMPMEM);
+    publish(L"TempDir", tempFolder);
 }
 
 bool YConfigManagerImpl::CreateFolders() const {

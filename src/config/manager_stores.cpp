@@ -182,7 +182,7 @@ void YConfigManagerImpl::WriteSection(std::wstring_view section, std::wstring_vi
         ImageOf(TextTarget(section, name, type), name).WriteSectionW(section, entries);
 }
 
-// Looser than a file's lines: only leading spaces go, and a key needs no "=".
+// Looser than a file's lines: only leading spaces go, a key needs no "=", and "=v" is a value of the empty key.
 void YConfigManagerImpl::MergeIntoMemory(std::wstring_view section, std::wstring_view entries) {
     constexpr std::wstring_view kSeparators{L"\r\n\0", 3};
     while (!entries.empty()) {
@@ -191,8 +191,10 @@ void YConfigManagerImpl::MergeIntoMemory(std::wstring_view section, std::wstring
 
         const util::TextHalves halves = util::SplitOnce(entry, L"=").value_or(util::TextHalves{entry, {}});
         const std::wstring_view key = YK_TrimLeftMW(halves.before, L" ");
-        if (!key.empty())
-            WriteString(section, key, YK_TrimLeftMW(halves.after, L" "), {}, CFGTYPE_TMPMEM);
+        const std::wstring_view value = YK_TrimLeftMW(halves.after, L" ");
+        // Blanks and "=" alone hold nothing, and would only blank the empty key.
+        if (!key.empty() || !value.empty())
+            WriteString(section, key, value, {}, CFGTYPE_TMPMEM);
     }
 }
 

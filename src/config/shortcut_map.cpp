@@ -32,19 +32,22 @@ std::wstring ReadText(const std::wstring& section, const std::wstring& key) {
     return plinth::ReadSettingText(Config(), section.c_str(), key.c_str(), CFGTYPE_GLOBAL, kTextRoom);
 }
 
+// "first,second,rest": the rest keeps its commas, and a field that is missing is empty.
+util::TextHalves TakeField(std::wstring_view line) {
+    return util::SplitOnce(line, L",").value_or(util::TextHalves{line, {}});
+}
+
 // Calls `take(objectId, second, rest)` for each numbered line "object name,second,rest" of the section.
 template <class Take>
 void ForEachLine(const std::wstring& section, const wchar_t* keyPrefix, Take take) {
     const int count = plinth::ReadListLength(Config(), section.c_str(), L"Count");
     for (int number = 1; number <= count; ++number) {
         const std::wstring line = ReadText(section, keyPrefix + std::to_wstring(number));
-        const auto object = util::SplitOnce(line, L",");
-        const auto fields = object ? util::SplitOnce(object->after, L",") : std::nullopt;
-        if (!fields)
-            continue;
+        const util::TextHalves object = TakeField(line);
+        const util::TextHalves fields = TakeField(object.after);
         DWORD objectId = 0;
-        CYNameIDConverter::ObjStr2ID(std::wstring(object->before).c_str(), objectId);
-        take(objectId, fields->before, fields->after);
+        CYNameIDConverter::ObjStr2ID(std::wstring(object.before).c_str(), objectId);
+        take(objectId, fields.before, fields.after);
     }
 }
 
@@ -105,6 +108,8 @@ bool CYKShortcutMap::_Inner_Initialize_Style() {
         return false;
 
     const int count = plinth::ReadListLength(Config(), kListSection, L"Count");
+    if (count == 0)
+        return true;
     for (int number = 1; number <= count; ++number) {
         tagShortcutStyle& style = m_styles.emplace_back();
         util::CopyCut(style.name, ReadText(kListSection, util::Format(L"ShortcutName%d", number)));

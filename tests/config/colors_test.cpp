@@ -103,9 +103,18 @@ TEST_F(ColorsTest, CustomSchemeAlwaysEndsTheList) {
     EXPECT_EQ(Groups(0), Names{});
     EXPECT_EQ(Groups(-1), Names{});
 
-    ini.WriteLongString(L"ColorCfg", L"ColorTypeCount", L"-5", nullptr, CFGTYPE_GLOBAL);
-    colors.GetColorGroups(nullptr, &count);
-    EXPECT_EQ(Groups(count), Names{L"*自定义"});
+    // The count is handed on as it stands: only the caller's room bounds what is written.
+    const std::tuple<const wchar_t*, long, Names> counts[] = {
+        {L"20000", 20001, {L"黑", L"白", L"*自定义"}},
+        {L"-5", -4, {L"*自定义"}},
+        {L"2147483647", LONG_MIN, {L"黑", L"白", L"*自定义"}},
+    };
+    for (const auto& [configured, reported, names] : counts) {
+        ini.WriteLongString(L"ColorCfg", L"ColorTypeCount", configured, nullptr, CFGTYPE_GLOBAL);
+        EXPECT_EQ(colors.GetColorGroups(nullptr, &count), 1);
+        EXPECT_EQ(count, reported);
+        EXPECT_EQ(Groups(3), names) << configured;
+    }
 }
 
 } // namespace

@@ -97,6 +97,20 @@ TEST_F(FontsTest, ListsSchemesAsFarAsThereIsRoom) {
     }
 }
 
+TEST_F(FontsTest, ListedNamesAreReadOneCharacterShorterThanTheCurrentOne) {
+    for (const auto& [length, current] : {std::pair{30, 1L}, {31, 0L}}) {
+        const std::wstring name(length, L'名');
+        WriteIni(systemGlobal,
+                 L"[FontCfg]\nFontTypeCount=2\nFontType01=小\nFontType02=" + name + L"\nCurFontType=" + name + L"\n");
+        Init();
+        tagFontScheme schemes[2]{};
+        long count = 2;
+        EXPECT_EQ(fonts.GetSchemes(schemes, &count), 1);
+        EXPECT_EQ(schemes[1].name, name.substr(0, 30));
+        EXPECT_EQ(CurrentScheme(), current) << length;
+    }
+}
+
 TEST_F(FontsTest, ChosenSchemeLastsUntilTheNextInit) {
     EXPECT_EQ(fonts.SetCurSchemeId(3), -7);
     EXPECT_EQ(fonts.SetCurSchemeId(-1), -7);

@@ -30,6 +30,14 @@ TEST_F(ServiceTest, WithoutAUserNothingOfAUserIsMade) {
     EXPECT_FALSE(test::Exists(users + L"BLOCK"));
 }
 
+TEST_F(ServiceTest, AnEmptyUserNameNamesAFolderThatCannotBeMade) {
+    WriteIni(system + L"BLOCK\\CommonUse.ini", L"seed");
+    EXPECT_EQ(Init(L""), 0);
+    EXPECT_EQ(Text(L"PATH", L"UserName", CFGTYPE_TMPMEM), kAbsent);
+    EXPECT_EQ(Text(L"PATH", L"UsrCfg", CFGTYPE_TMPMEM), users + L"\\");
+    EXPECT_FALSE(test::Exists(users + L"BLOCK"));
+}
+
 TEST_F(ServiceTest, SeedsTheCommonUseFileButNeverOverwritesIt) {
     WriteIni(system + L"BLOCK\\CommonUse.ini", L"first");
     Init();

@@ -23,7 +23,9 @@ TEST(KeySpecTest, ReadsModifiersAndTheKey) {
         {L"f13", L"124"},
         {L"print", L"42"},
         {L"Ctrl+1", L"C0"},
-        {L"Alt++", L"A0"},
+        {L"Alt++", L"CA0"},
+        {L"+F9", L"C120"},
+        {L"shift++s", L"CS83"},
         {L"", L"0"},
     };
     for (const auto& [text, keys] : cases)
@@ -148,7 +150,8 @@ TEST_F(ShortcutsTest, NotesFollowTheStyle) {
     EXPECT_EQ(map.SmartKBY2S(kTech, L"ZOOM", text, std::size(text)), 1);
     EXPECT_STREQ(text, L"放大, 再放大");
     EXPECT_EQ(map.SmartKBY2S(kTrend, L"Zoom", text, std::size(text)), -1);
-    EXPECT_EQ(map.SmartKBY2S(kTech, L"Short", text, std::size(text)), -1);
+    EXPECT_EQ(map.SmartKBY2S(kTech, L"Short", text, std::size(text)), 1) << "a line without its text";
+    EXPECT_STREQ(text, L"");
     EXPECT_EQ(map.SmartKBMatchSpec(0, text, std::size(text)), 1);
     EXPECT_STREQ(text, L"0*,6*");
     EXPECT_EQ(SharedNote(L"01"), L"成交明细");

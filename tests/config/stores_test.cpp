@@ -41,6 +41,18 @@ TEST_F(StoresTest, PageSearchTakesEightStepsInOrder) {
     EXPECT_EQ(Text(L"分时::表格::列", L"2", CFGTYPE_PAGEEX), kAbsent);
 }
 
+TEST_F(StoresTest, AnEmptyValueIsFoundAndEndsTheSearchAsZero) {
+    WriteIni(userPage, L"[s]\r\npage=\r\n");
+    WriteIni(systemPage, L"[s]\r\npage=5\r\n");
+    WriteIni(userGlobal, L"[s]\r\nglobal=\r\n");
+    WriteIni(systemGlobal, L"[s]\r\npage=6\r\nglobal=6\r\n");
+    Init();
+    for (const auto& [key, type] : {std::pair{L"page", CFGTYPE_PAGE}, {L"global", CFGTYPE_GLOBAL}}) {
+        EXPECT_EQ(ini.GetLongInt(L"s", key, 9, kPage, type), 0) << key;
+        EXPECT_EQ(Text(L"s", key, type), L"") << key;
+    }
+}
+
 TEST_F(StoresTest, EachTypeHasItsFileAndTakesItsWrites) {
     struct Case {
         DWORD type;
@@ -128,8 +140,9 @@ TEST_F(StoresTest, PageIntegersGoToThePageOnlyWhenItOwnsTheKey) {
     EXPECT_EQ(ReadIni(userPage), L"[s]\r\nowned=-7\r\n[v::s]\r\nother=8\r\n");
     EXPECT_EQ(ReadIni(userGlobal), L"[s]\r\nblank=-7\r\nother=-7\r\n");
     EXPECT_EQ(ReadIni(systemPage), shipped);
-    for (const wchar_t* key : {L"owned", L"blank", L"other"})
-        EXPECT_EQ(ini.GetLongInt(L"s", key, 0, kPage, CFGTYPE_PAGE), -7) << key;
+    // The system page's empty value is found before the user's global one, and reads as 0.
+    for (const auto& [key, value] : {std::pair{L"owned", -7}, {L"blank", 0}, {L"other", -7}})
+        EXPECT_EQ(ini.GetLongInt(L"s", key, 1, kPage, CFGTYPE_PAGE), value) << key;
 }
 
 TEST_F(StoresTest, PageTextsGoToThePageOnlyWhenItOwnsTheSection) {
@@ -212,10 +225,9 @@ TEST_F(StoresTest, TextAndDefaultAreCutToTheBuffer) {
 TEST_F(StoresTest, MemorySectionWriteMergesPairs) {
     Init();
     ini.WriteLongString(L"s", L"kept", L"1", nullptr, CFGTYPE_TMPMEM);
-    ini.WriteLongSection(L"s", L"A=1\r\n B = 2\r\n\r\nurl=a?b=c\0bare\nlast=9\0", nullptr, CFGTYPE_TMPMEM);
+    ini.WriteLongSection(L"s", L"A=1\r\n B = 2\r\n\r\nurl=a?b=c\0bare\n=v\n = \nlast=9\0", nullptr, CFGTYPE_TMPMEM);
     const std::pair<const wchar_t*, const wchar_t*> expected[] = {
-        {L"kept", L"1"}, {L"A", L"1"},    {L"B ", L"2"},  {L"url", L"a?b=c"},
-        {L"bare", L""},  {L"last", L"9"}, {L"", kAbsent},
+        {L"kept", L"1"}, {L"A", L"1"}, {L"B ", L"2"}, {L"url", L"a?b=c"}, {L"bare", L""}, {L"last", L"9"}, {L"", L"v"},
     };
     for (const auto& [key, value] : expected)
         EXPECT_EQ(Text(L"s", key, CFGTYPE_TMPMEM), value) << key;

@@ -52,7 +52,7 @@ bool YIniMapMemory::GetStringW(std::wstring_view section, std::wstring_view key,
 
 bool YIniMapMemory::GetIntW(std::wstring_view section, std::wstring_view key, int& value) const {
     std::wstring_view text;
-    if (!GetStringW(section, key, text) || text.empty())
+    if (!GetStringW(section, key, text))
         return false;
     // Wraps as the system's reader does, so that an unsigned flag word keeps its bits.
     value = static_cast<int>(util::ToInt64(text));

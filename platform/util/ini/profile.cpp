@@ -29,8 +29,12 @@ YIniMapMemory ReadImage(const std::wstring& path) {
 
 int CYkProfile::GetPrivateProfileIntW(std::wstring_view section, std::wstring_view key, int fallback,
                                       const std::wstring& path) {
+    const YIniMapMemory image = ReadImage(path);
+    std::wstring_view text;
     int value = fallback;
-    ReadImage(path).GetIntW(section, key, value);
+    // The system takes an empty value for a missing one, unlike the image.
+    if (image.GetStringW(section, key, text) && !text.empty())
+        image.GetIntW(section, key, value);
     return value;
 }
 

@@ -62,6 +62,12 @@ TEST_F(ProductApplicationsTest, TheMailRecordJoinsTheSettingAndTheHostsAnswer) {
     EXPECT_EQ(test::TextOf(record.key), L"SH600000");
     for (const unsigned long product : {8, 9, 10})
         EXPECT_FALSE(GetApplyMailParam(key, product, record)) << product;
+
+    // Without the settings the host is not even asked for the key's text.
+    sample.Withdraw(MODID_CONFIG);
+    sample.Calls().clear();
+    EXPECT_FALSE(GetApplyMailParam(key, 7, record));
+    EXPECT_EQ(sample.CallsTo("CommodityToStrW"), 0U);
 }
 
 } // namespace

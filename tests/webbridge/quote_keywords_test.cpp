@@ -136,7 +136,9 @@ TEST_F(QuotesTest, AStockNeverShowsTheValueOfTheOneBefore) {
 }
 
 TEST_F(QuotesTest, TellsOfEveryConnectionOfAnAwaitedMarket) {
-    EXPECT_EQ(Call(L"C_Dyn_PrepareMarketConnect", L"HK|XX|sz|SF", L"hear", L"[JS:MKCODE]/[JS:MKCODE]"), L"sz");
+    NoteKeyTexts();
+    EXPECT_EQ(Call(L"C_Dyn_PrepareMarketConnect", L"HK|XX|sz|SF|sz1234", L"hear", L"[JS:MKCODE]/[JS:MKCODE]"), L"sz");
+    EXPECT_EQ(keyTexts, (Texts{L"HK", L"XX", L"sz", L"SF", L"sz1234"}));
     EXPECT_EQ(notifier.posted, Messages{{MSG_WANTEDMARKETSCHANGED}});
     auto connecting = host::Quotes::Connected(MARKET_HONGKONG);
     connecting.state = 1;

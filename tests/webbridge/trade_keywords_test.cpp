@@ -184,7 +184,10 @@ TEST_F(TradeTest, FetchesTheHoldListAndThenItsQuotes) {
     EXPECT_EQ(quotes.requests[0].keys.size(), 4U);
 
     trading.holdings.clear();
+    sample.Calls().clear();
     Raise(WEBCODE_PREPARE_HOLDINGS, L"hear");
+    EXPECT_EQ(CallsAmong({"KillTimer", "SendRequest", "SetTimer"}),
+              (std::vector<std::string>{"KillTimer", "SendRequest", "SetTimer"}));
     EXPECT_EQ(Heard(), Texts{});
     EXPECT_EQ(HeldStocks(), L"");
 

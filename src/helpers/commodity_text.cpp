@@ -8,8 +8,10 @@
 namespace plinth {
 namespace {
 
-constexpr size_t kMarketTextSize = 4;
-constexpr size_t kCodeTextSize = 32;
+constexpr size_t kMarketTextSize = TextRooms{}.market + 1;
+
+// No market has this code; the host leaves it where it does not know the text.
+constexpr BYTE kNoMarket = 0xFF;
 
 std::wstring TextOfKey(decltype(_IDataInterface::GetCodeText) slot, const tagYCommodityReference& key) {
     wchar_t text[64] = {};
@@ -20,28 +22,30 @@ std::wstring TextOfKey(decltype(_IDataInterface::GetCodeText) slot, const tagYCo
 } // namespace
 
 std::optional<BYTE> MarketOfText(const _IDataInterface& data, std::wstring_view text) {
-    wchar_t terminated[kMarketTextSize];
-    BYTE market = 0;
-    if (!util::CopyWhole(terminated, text) || data.MarketFromText(&market, terminated) < 0)
+    BYTE market = kNoMarket;
+    if (data.MarketFromText(&market, std::wstring(text).c_str()) < 0)
         return std::nullopt;
     return market;
 }
 
-std::optional<tagYCommodityReference> KeyFromCode(const _IDataInterface& data, BYTE market, std::wstring_view code,
-                                                  CodeForm form) {
-    wchar_t terminated[kCodeTextSize];
-    if (!util::CopyWhole(terminated, code))
-        return std::nullopt;
+tagYCommodityReference KeyOfCode(const _IDataInterface& data, BYTE market, std::wstring_view code, CodeForm form,
+                                 size_t room) {
     tagYCommodityReference key{.market = market};
-    const long answer =
-        form == CodeForm::Wide ? data.SetCodeTextEx(&key, terminated) : data.SetCodeText(&key, T2C(code).c_str());
-    return answer < 0 ? std::nullopt : std::optional(key);
+    if (form == CodeForm::Wide) {
+        data.SetCodeTextEx(&key, std::wstring(util::Cut(code, room)).c_str());
+    } else {
+        std::string narrow(room + 1, '\0');
+        T2C(narrow, code);
+        data.SetCodeText(&key, narrow.c_str());
+    }
+    return key;
 }
 
-std::optional<tagYCommodityReference> KeyFromText(const _IDataInterface& data, std::wstring_view market,
-                                                  std::wstring_view code, CodeForm form) {
-    const auto known = MarketOfText(data, market);
-    return known ? KeyFromCode(data, *known, code, form) : std::nullopt;
+tagYCommodityReference KeyOfTexts(const _IDataInterface& data, std::wstring_view market, std::wstring_view code,
+                                  CodeForm form, TextRooms rooms) {
+    BYTE known = kNoMarket;
+    data.MarketFromText(&known, std::wstring(util::Cut(market, rooms.market)).c_str());
+    return KeyOfCode(data, known, code, form, rooms.code);
 }
 
 std::optional<tagYCommodityReference> Confirmed(const _IDataInterface& data,

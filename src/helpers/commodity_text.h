@@ -15,14 +15,24 @@ namespace plinth {
 // Which of the host's two slots takes the code.
 enum class CodeForm { Wide, Narrow };
 
-// Nothing for a text that the host does not know.
+// Nothing for a text that the host does not know; the host is handed the whole text.
 std::optional<BYTE> MarketOfText(const _IDataInterface& data, std::wstring_view text);
 
-// Nothing when the host does not know the market or refuses the code. The commodity need not exist.
-std::optional<tagYCommodityReference> KeyFromCode(const _IDataInterface& data, BYTE market, std::wstring_view code,
-                                                  CodeForm form = CodeForm::Wide);
-std::optional<tagYCommodityReference> KeyFromText(const _IDataInterface& data, std::wstring_view market,
-                                                  std::wstring_view code, CodeForm form = CodeForm::Wide);
+// The rooms in which a caller holds a market text and a code. A longer text is cut to its room before the host sees
+// it; the room of an 8-bit code counts bytes.
+struct TextRooms {
+    size_t market = 3;
+    size_t code = 31;
+};
+
+// Hands the texts to the host and goes on whatever it answers: the key holds what the host made of them. A market text
+// that the host refuses leaves the key in no market, so that no stock of another market is taken for it. Whether the
+// commodity exists is for `Confirmed` to say.
+tagYCommodityReference KeyOfTexts(const _IDataInterface& data, std::wstring_view market, std::wstring_view code,
+                                  CodeForm form = CodeForm::Wide, TextRooms rooms = {});
+// The same for a code in a market that the caller names.
+tagYCommodityReference KeyOfCode(const _IDataInterface& data, BYTE market, std::wstring_view code,
+                                 CodeForm form = CodeForm::Wide, size_t room = TextRooms{}.code);
 
 // The key as the host completes it; nothing when the commodity does not exist.
 std::optional<tagYCommodityReference> Confirmed(const _IDataInterface& data, std::optional<tagYCommodityReference> key);

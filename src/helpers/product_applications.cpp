@@ -37,11 +37,10 @@ void AddApplication(const _IDataInterface& data, std::wstring_view line) {
     const std::vector<std::wstring> pieces = splitStringExW(halves ? halves->before : L"", L"_");
     if (pieces.size() != kPieceCount)
         return;
-    if (auto key = KeyFromText(data, pieces[kMarket], pieces[kCode])) {
-        // An application outlasts its commodity, so one that the host no longer lists is kept.
-        data.CheckCommodity(&*key);
-        g_applications[YK_wtol(pieces[kProduct])].push_back(*key);
-    }
+    tagYCommodityReference key = KeyOfTexts(data, pieces[kMarket], pieces[kCode]);
+    // An application outlasts its commodity, so one that the host no longer lists is kept.
+    data.CheckCommodity(&key);
+    g_applications[YK_wtol(pieces[kProduct])].push_back(key);
 }
 
 // "time|name", of the setting "market_code_product".
@@ -76,7 +75,7 @@ int GetAppliedStklist(unsigned int product, std::vector<tagYCommodityReference>&
 
 bool GetApplyMailParam(tagYCommodityReference& key, unsigned long product, tagTempRightParam& record) {
     const auto* data = HostTable<_IDataInterface>();
-    if (!data)
+    if (!data || !HostTable<_IConfigFuncs>())
         return false;
     return util::Guarded(false, [&] {
         enum Part { kTime, kName, kPartCount };

@@ -18,24 +18,42 @@ constexpr size_t kMostSortedBlocks = 10;
 constexpr size_t kMostMembersByKey = 100;
 
 // Both keywords begin with a text that is not used and a comma; the block text is the first of the lines that follow.
-template <size_t N>
-std::optional<std::array<std::wstring_view, N>> BlockLines(std::wstring_view text) {
+std::optional<std::wstring_view> AfterUnusedText(std::wstring_view text) {
     const auto halves = util::SplitOnce(text, L",");
-    return halves && !halves->before.empty() ? FilledLines<N>(halves->after) : std::nullopt;
+    return halves && !halves->before.empty() ? std::optional(halves->after) : std::nullopt;
 }
 
+// A block text is held in the room of the record's; a longer one is cut to it.
+std::wstring_view HeldBlockText(std::wstring_view text) {
+    return util::Cut(text, std::size(tagWebRequestRec{}.blockText) - 1);
+}
+
+// Its leading digits, 0 when there are none: neither a blank nor a sign is read.
+DWORD LeadingDigits(std::wstring_view text) {
+    constexpr DWORD kBase = 10;
+    DWORD number = 0;
+    for (const wchar_t c : text) {
+        if (c < L'0' || c > L'9')
+            break;
+        number = number * kBase + static_cast<DWORD>(c - L'0');
+    }
+    return number;
+}
+
+// The block text may be empty: it is the host's to refuse.
 std::optional<tagWebRequestRec> ParseSortRequest(const tagWebTextTriple& arguments) {
-    const auto lines = BlockLines<3>(arguments.first);
-    if (!lines)
+    const auto rest = AfterUnusedText(arguments.first);
+    const auto block = rest ? util::SplitOnce(*rest, kLineBreak) : std::nullopt;
+    const auto numbers = block ? util::SplitOnce(block->after, kLineBreak) : std::nullopt;
+    if (!numbers || numbers->before.empty() || numbers->after.empty())
         return std::nullopt;
-    const auto [blockText, field, order] = *lines;
-    tagWebRequestRec record{.sortField = static_cast<DWORD>(YK_wtol(field)),
-                            .sortOrder = static_cast<DWORD>(YK_wtol(order)),
+    tagWebRequestRec record{.sortField = LeadingDigits(numbers->before),
+                            .sortOrder = LeadingDigits(numbers->after),
                             .requestText = arguments.first,
                             .function = arguments.second,
                             .argument = arguments.third};
-    if (!util::CopyWhole(record.blockText, blockText) ||
-        DataService().TextToBlock(record.blockText, &record.block) != OBJR_OK)
+    util::CopyCut(record.blockText, block->before);
+    if (DataService().TextToBlock(record.blockText, &record.block) != OBJR_OK)
         return std::nullopt;
     return record;
 }
@@ -116,12 +134,13 @@ void CWebProcess::SortIntegrateList(int index) {
 void CWebProcess::OnGetBlkData(UINT, NMHDR* header, long* handled) {
     enum Line { kBlockText, kFields = 3, kMostRows, kLineCount };
     const PageCall call(header, handled);
-    const auto lines = BlockLines<kLineCount>(call.Argument());
+    const auto rest = AfterUnusedText(call.Argument());
+    const auto lines = rest ? FilledLines<kLineCount>(*rest) : std::nullopt;
     const auto fields = lines ? ParseFieldList((*lines)[kFields]) : std::nullopt;
     if (!fields)
         return;
     const auto record = std::ranges::find_if(m_sortedBlocks, [&](const tagWebRequestRec& each) {
-        return util::EqualsNoCase(util::FieldText(each.blockText), (*lines)[kBlockText]);
+        return util::EqualsNoCase(util::FieldText(each.blockText), HeldBlockText((*lines)[kBlockText]));
     });
     if (record == m_sortedBlocks.end())
         return;

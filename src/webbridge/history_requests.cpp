@@ -52,7 +52,7 @@ void CWebProcess::OnReqStkHisData(UINT, NMHDR* header, long* handled) {
     for (const std::wstring& item : splitStringExW(lines->before, L"|")) {
         if (!IsStockItem(item))
             return;
-        if (const auto key = FindStock(item, CodeForm::Narrow))
+        if (const auto key = FindStock(item, CodeForm::Narrow, kQuotedStockRooms))
             m_historyList.push_back({item, *key});
     }
     if (m_historyList.empty())

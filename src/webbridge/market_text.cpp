@@ -20,13 +20,15 @@ bool IsStockItem(std::wstring_view item) {
     return HalvesOfItem(item).has_value();
 }
 
-std::optional<tagYCommodityReference> KeyOfItem(std::wstring_view item, CodeForm form) {
+std::optional<tagYCommodityReference> KeyOfItem(std::wstring_view item, CodeForm form, TextRooms rooms) {
     const auto halves = HalvesOfItem(item);
-    return halves ? KeyFromText(DataService(), halves->before, halves->after, form) : std::nullopt;
+    if (!halves)
+        return std::nullopt;
+    return KeyOfTexts(DataService(), halves->before, halves->after, form, rooms);
 }
 
-std::optional<tagYCommodityReference> FindStock(std::wstring_view item, CodeForm form) {
-    return Confirmed(DataService(), KeyOfItem(item, form));
+std::optional<tagYCommodityReference> FindStock(std::wstring_view item, CodeForm form, TextRooms rooms) {
+    return Confirmed(DataService(), KeyOfItem(item, form, rooms));
 }
 
 std::wstring_view PageMarketText(BYTE market) {

@@ -28,10 +28,15 @@ std::optional<std::array<std::wstring_view, N>> FilledLines(std::wstring_view te
 
 // An item is a market text, a comma and a code, such as "SH,600000"; neither half may be empty.
 bool IsStockItem(std::wstring_view item);
-// Nothing for a malformed item and for a market that the host does not know. The stock need not exist.
-std::optional<tagYCommodityReference> KeyOfItem(std::wstring_view item, CodeForm form = CodeForm::Wide);
+// Nothing only for a malformed item: its texts go to the host whatever it makes of them. The stock need not exist.
+std::optional<tagYCommodityReference> KeyOfItem(std::wstring_view item, CodeForm form = CodeForm::Wide,
+                                                TextRooms rooms = {});
 // Nothing also when the stock does not exist.
-std::optional<tagYCommodityReference> FindStock(std::wstring_view item, CodeForm form = CodeForm::Wide);
+std::optional<tagYCommodityReference> FindStock(std::wstring_view item, CodeForm form = CodeForm::Wide,
+                                                TextRooms rooms = {});
+
+// The rooms of a stock whose quotes or history are asked for, or that is ordered or watched for its price.
+inline constexpr TextRooms kQuotedStockRooms{.market = 3, .code = 15};
 
 // Pages know three markets by name; the text of any other is empty.
 std::wstring_view PageMarketText(BYTE market);

@@ -30,8 +30,8 @@ tagCheckDataFields ParseWatchedFields(std::wstring_view line) {
 std::vector<tagReqDataRec> ParseWatchedStocks(std::wstring_view line) {
     std::vector<tagReqDataRec> stocks;
     for (const std::wstring& item : splitStringExW(line, L"|")) {
-        if (IsStockItem(item))
-            stocks.push_back({item, KeyOfItem(item, CodeForm::Narrow).value_or(Key{})});
+        if (const auto key = KeyOfItem(item, CodeForm::Narrow, kQuotedStockRooms))
+            stocks.push_back({item, *key});
     }
     return stocks;
 }
@@ -89,16 +89,21 @@ void CWebProcess::OnGetStkData(UINT, NMHDR* header, long* handled) {
     const auto fields = lines ? ParseFieldList(lines->back()) : std::nullopt;
     if (!fields)
         return;
-    const auto items = splitStringExW(lines->front(), L"|");
-    if (!std::ranges::all_of(items, IsStockItem))
-        return;
+    // Every key is made before any stock is looked up.
+    std::vector<Key> keys;
+    for (const std::wstring& item : splitStringExW(lines->front(), L"|")) {
+        const auto key = KeyOfItem(item, CodeForm::Wide, kQuotedStockRooms);
+        if (!key)
+            return;
+        keys.push_back(*key);
+    }
 
     // The line end goes by the place in the request, so it stays when the last stock is left out. Pages expect that.
-    std::wstring reply = TableText(items.size(), fields->size());
-    for (const std::wstring& item : items) {
-        const auto key = FindStock(item);
-        if (const auto row = key ? FieldRow(*key, *fields) : std::nullopt)
-            reply.append(*row).append(&item == &items.back() ? L"" : kLineBreak);
+    std::wstring reply = TableText(keys.size(), fields->size());
+    for (const Key& key : keys) {
+        const auto stock = Confirmed(DataService(), key);
+        if (const auto row = stock ? FieldRow(*stock, *fields) : std::nullopt)
+            reply.append(*row).append(&key == &keys.back() ? L"" : kLineBreak);
     }
     call.Reply(reply);
 }

@@ -6,8 +6,6 @@
 #include <util/fixed_text.h>
 #include <util/message_box.h>
 
-#include <utility>
-
 using namespace plinth;
 
 namespace {
@@ -21,10 +19,9 @@ constexpr size_t kLongestAddedItem = 31;
 
 constexpr const wchar_t* kAddFailed = L"添加自选股失败";
 
-// Nothing for a number that no ID stands for.
-std::optional<WORD> BlockIdOf(long pageNumber) {
-    const long id = pageNumber < kFirstNumberById ? pageNumber + 1 : pageNumber - kFirstNumberById;
-    return std::in_range<WORD>(id) ? std::optional(static_cast<WORD>(id)) : std::nullopt;
+// Block IDs have 16 bits, and a larger number names the ID of its low bits.
+WORD BlockIdOf(long pageNumber) {
+    return LOWORD(pageNumber < kFirstNumberById ? pageNumber + 1 : pageNumber - kFirstNumberById);
 }
 
 long CountOfBlocks() {
@@ -34,10 +31,7 @@ long CountOfBlocks() {
 
 // The host's answer: the number of stocks affected, or a negative one for a refusal.
 long ChangeBlock(BlockChange change, long pageNumber, const Key& key) {
-    const auto id = BlockIdOf(pageNumber);
-    if (!id)
-        return OBJR_BADARG;
-    const tagYBlockInfo block{.kind = BLOCKKIND_SELF_SELECTED, .id = *id};
+    const tagYBlockInfo block{.kind = BLOCKKIND_SELF_SELECTED, .id = BlockIdOf(pageNumber)};
     return change(&key, 1, &block);
 }
 
@@ -59,7 +53,7 @@ void ChangeList(const PageCall& call, BlockChange change, const wchar_t* doneFor
         const auto fields = splitStringExW(item, L",");
         if (fields.size() < kFieldCount)
             continue;
-        const auto key = Confirmed(DataService(), KeyFromText(DataService(), fields[kMarket], fields[kCode]));
+        const auto key = Confirmed(DataService(), KeyOfTexts(DataService(), fields[kMarket], fields[kCode]));
         if (key && ChangeBlock(change, YK_wtol(fields[kBlock]), *key) > 0)
             ++changed;
     }
@@ -90,10 +84,13 @@ void CWebProcess::OnGetSelfBlk(UINT, NMHDR* header, long* handled) {
 void CWebProcess::OnGetSelfStk(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     const long number = YK_wtol(call.Argument());
-    if (call.Argument().empty() || number < 0 || (number < kFirstNumberById && number >= CountOfBlocks()))
+    if (call.Argument().empty() || number < 0)
         return;
-    if (const auto id = BlockIdOf(number))
-        call.Reply(util::Join(BlockMembers(DataService(), BLOCKKIND_SELF_SELECTED, *id), L"|", ItemOfKey));
+    // Asked whatever the number, though only the numbers that count blocks are held to it.
+    const long count = CountOfBlocks();
+    if (number < kFirstNumberById && number >= count)
+        return;
+    call.Reply(util::Join(BlockMembers(DataService(), BLOCKKIND_SELF_SELECTED, BlockIdOf(number)), L"|", ItemOfKey));
 }
 
 // Unlike the removal, this needs a line break after the stock.

@@ -23,6 +23,9 @@ struct OrderSide {
 constexpr OrderSide kOrderSides[] = {{L"Bid", ORDERKIND_BUY, ORDERDIRECTION_BUY},
                                      {L"Ask", ORDERKIND_SELL, ORDERDIRECTION_SELL}};
 
+constexpr size_t kLongestDirectionWord = 31;
+constexpr size_t kLongestCommodityPart = 127;
+
 std::wstring NameOf(const Key& key) {
     tagFieldRawValue name{.id = FIELD_NAME};
     DataService().GetFieldRecords(&key, 1, &name, 1);
@@ -39,18 +42,20 @@ DWORD ViewParameterOf(UINT code) {
     return code == WEBCODE_PREVIOUS_STOCK ? IDOBJP_PREVCOMMODITY : IDOBJP_COMMODITY;
 }
 
-// Two characters of market, any one character, and the code; what follows a full code is not read.
+// Two characters of market, any one character, and the code; what follows a full code is not read. A code of eight
+// characters, such as an option's, is read whole.
 std::optional<Key> KeyByPosition(std::wstring_view text) {
     constexpr size_t kMarketLength = 2;
     constexpr size_t kCodeStart = kMarketLength + 1;
     if (text.size() <= kCodeStart)
         return std::nullopt;
-    return KeyFromText(DataService(), text.substr(0, kMarketLength), text.substr(kCodeStart, sizeof(Key::code)));
+    return KeyOfTexts(DataService(), text.substr(0, kMarketLength), text.substr(kCodeStart, sizeof(Key::code)));
 }
 
-std::optional<tagOrderRecord> OrderFor(const Key& key, BYTE direction) {
+// Without its direction, which is set once the record is filled.
+std::optional<tagOrderRecord> OrderFor(const Key& key) {
     constexpr int kShortCodeLength = 6;
-    tagOrderRecord order{.market = key.market, .direction = direction};
+    tagOrderRecord order{.market = key.market};
     DataService().GetShortCodeText(order.shortCode, kShortCodeLength, &key);
     tagFieldShowValue name{.id = FIELD_NAME};
     if (!FormatFields(key, {&name, 1}))
@@ -85,46 +90,51 @@ void CWebProcess::OnGetRelateStk(UINT, NMHDR* header, long* handled) {
     enum Field { kMarket, kCode, kFieldCount };
     const PageCall call(header, handled);
     const auto fields = splitStringExW(call.Argument(), L",");
-    const auto key =
-        fields.size() >= kFieldCount ? KeyFromText(DataService(), fields[kMarket], fields[kCode]) : std::nullopt;
-    if (!key)
+    if (fields.size() < kFieldCount)
         return;
+    const Key key = KeyOfTexts(DataService(), fields[kMarket], fields[kCode]);
 
     std::wstring reply;
     for (DWORD relation = 0; relation < RELATION_KIND_COUNT; ++relation) {
         for (const tagRelatedStock& related :
-             FetchList(DataService(), INFOCMD_RELATED_STOCKS, tagRelatedStockCount{.key = *key, .relation = relation},
-                       tagRelatedStockQuery{.key = *key, .relation = relation}))
+             FetchList(DataService(), INFOCMD_RELATED_STOCKS, tagRelatedStockCount{.key = key, .relation = relation},
+                       tagRelatedStockQuery{.key = key, .relation = relation}))
             reply.append(Introduce(related.key)).append(L"|");
     }
     call.Reply(reply);
 }
 
+// The record is filled before the direction word is looked at, whatever the word.
 void CWebProcess::OnStkBidAsk(UINT, NMHDR* header, long* handled) {
-    const auto lines = FilledLines<2>(PageCall(header, handled).Argument());
-    if (!lines)
+    const auto lines = util::SplitOnce(PageCall(header, handled).Argument(), kLineBreak);
+    if (!lines || lines->before.empty())
         return;
-    const auto* side = std::ranges::find_if(
-        kOrderSides, [&](const OrderSide& each) { return util::EqualsNoCase(each.word, lines->front()); });
-    const auto key = FindStock(lines->back());
+    const auto key = FindStock(util::Cut(lines->after, kLongestCommodityPart), CodeForm::Wide, kQuotedStockRooms);
+    auto order = key ? OrderFor(*key) : std::nullopt;
+    if (!order)
+        return;
+    const std::wstring_view word = util::Cut(lines->before, kLongestDirectionWord);
+    const auto* side =
+        std::ranges::find_if(kOrderSides, [&](const OrderSide& each) { return util::EqualsNoCase(each.word, word); });
     const auto* orders = OrderService();
-    if (side == std::end(kOrderSides) || !key || !orders)
+    if (side == std::end(kOrderSides) || !orders)
         return;
-    if (const auto order = OrderFor(*key, side->direction))
-        orders->ShowOrder(side->kind, &*key, &*order, sizeof(*order));
+    order->direction = side->direction;
+    orders->ShowOrder(side->kind, &*key, &*order, sizeof(*order));
 }
 
 // A fund is named by its code alone, and need not be quoted in any market.
 void CWebProcess::OnFundBidAsk(UINT, NMHDR* header, long* handled) {
     enum Line { kOrderKind, kCode, kLineCount };
     const auto lines = PageCall(header, handled).Lines();
-    const auto key =
-        lines.size() >= kLineCount ? KeyFromCode(DataService(), MARKET_SHANGHAI, lines[kCode]) : std::nullopt;
-    if (const auto* orders = OrderService(); orders && key)
-        orders->FundOrder(YK_wtol(lines[kOrderKind]), &*key);
+    if (lines.size() < kLineCount)
+        return;
+    const Key key = KeyOfCode(DataService(), MARKET_SHANGHAI, lines[kCode]);
+    if (const auto* orders = OrderService())
+        orders->FundOrder(YK_wtol(lines[kOrderKind]), &key);
 }
 
 void CWebProcess::OnDynWarn(UINT, NMHDR* header, long* handled) {
-    if (const auto key = FindStock(PageCall(header, handled).Argument()))
+    if (const auto key = FindStock(PageCall(header, handled).Argument(), CodeForm::Wide, kQuotedStockRooms))
         AddToDynWarn(*key);
 }

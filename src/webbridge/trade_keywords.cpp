@@ -16,6 +16,7 @@ namespace {
 constexpr size_t kLongestList = 1023;
 constexpr size_t kLongestName = 31;
 constexpr size_t kLongestNumber = 15;
+constexpr size_t kWholeRest = std::wstring_view::npos;
 constexpr unsigned kHoldQueryMilliseconds = 30 * 60 * 1000;
 
 struct TradeQuery {
@@ -122,12 +123,14 @@ std::vector<tagWTParamItem> SortParameters(std::wstring_view field, std::wstring
             Parameter(L"SortFieldName"sv, field)};
 }
 
-// Nothing when a line is missing, empty or longer than its limit.
+// Each line cut to its room. Nothing when a line is missing or empty: a long one is no reason to refuse.
 template <size_t N>
-std::optional<std::array<std::wstring_view, N>> LinesWithin(std::wstring_view text, const size_t (&limits)[N]) {
-    const auto lines = FilledLines<N>(text);
-    const auto fits = [](std::wstring_view line, size_t limit) { return line.size() <= limit; };
-    return lines && std::ranges::equal(*lines, limits, fits) ? lines : std::nullopt;
+std::optional<std::array<std::wstring_view, N>> LinesCut(std::wstring_view text, const size_t (&rooms)[N]) {
+    auto lines = FilledLines<N>(text);
+    if (lines)
+        std::ranges::transform(*lines, rooms, lines->begin(),
+                               [](std::wstring_view line, size_t room) { return util::Cut(line, room); });
+    return lines;
 }
 
 // The sorting at the end of a capital-serial query: a field, which may be left out, a data type and an order.
@@ -138,9 +141,10 @@ std::optional<std::vector<tagWTParamItem>> ParseSerialSorting(std::wstring_view 
         return std::nullopt;
     const std::wstring_view field = second ? first->before : L"";
     const auto [dataType, order] = second.value_or(*first);
-    if (order.empty() || field.size() > kLongestName || std::max(dataType.size(), order.size()) > kLongestNumber)
+    if (order.empty())
         return std::nullopt;
-    return SortParameters(field, dataType, order);
+    return SortParameters(util::Cut(field, kLongestName), util::Cut(dataType, kLongestNumber),
+                          util::Cut(order, kLongestNumber));
 }
 
 } // namespace
@@ -158,7 +162,7 @@ void CWebProcess::OnGetAccountAsset(UINT, NMHDR* header, long* handled) {
 void CWebProcess::OnGetHoldStockList(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     const auto lines =
-        LinesWithin(call.Argument(), {kLongestList, kLongestName, kLongestNumber, kLongestNumber, kLongestNumber});
+        LinesCut(call.Argument(), {kLongestList, kLongestName, kLongestNumber, kLongestNumber, kLongestNumber});
     if (!lines)
         return;
     const auto [fields, sortField, dataType, order, mostRows] = *lines;
@@ -171,7 +175,7 @@ void CWebProcess::OnGetHoldStockList(UINT, NMHDR* header, long* handled) {
 void CWebProcess::OnGetHisMList(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     const auto lines =
-        LinesWithin(call.Argument(), {kLongestList, kLongestNumber, kLongestName, kLongestNumber, kLongestList});
+        LinesCut(call.Argument(), {kLongestList, kLongestNumber, kLongestName, kLongestNumber, kWholeRest});
     if (const auto sorting = lines ? ParseSerialSorting(lines->back()) : std::nullopt)
         Answer(call, Owner(), kCapitalSerial, lines->front(), *sorting);
 }
@@ -189,11 +193,12 @@ void CWebProcess::OnPrepareTradeData(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     const auto lines = util::SplitOnce(call.Arguments().first, kLineBreak);
     const auto* trade = TradeService();
-    if (!trade || !Owner() || !lines || lines->before.empty() || lines->before.size() > kLongestName)
+    if (!trade || !Owner() || !lines || lines->before.empty())
         return;
 
     // Booked first, because a trade service that has the data at hand may answer before it returns.
-    const tagWebTextPair booked{call.Arguments().second, call.Arguments().third, FunctionOf(lines->before)};
+    const tagWebTextPair booked{call.Arguments().second, call.Arguments().third,
+                                FunctionOf(util::Cut(lines->before, kLongestName))};
     m_tradeRequests.push_back(booked);
     const auto parameters = ParseParameters(lines->after);
     tagWTRequest request = MakeRequest(Owner()->GetSafeHwnd(), booked.number, parameters);
@@ -226,14 +231,18 @@ void CWebProcess::OnPrepareWTHold(UINT, NMHDR* header, long* handled) {
     if (!trade)
         return;
     const auto* function = reinterpret_cast<const wchar_t*>(static_cast<tagWebCallNMHDR*>(header)->p1);
+    StopTimer(m_holdQueryTimer);
     m_holdQueryTexts = {};
     util::CopyCut(m_holdQueryTexts.function, util::ViewOf(function));
     util::CopyCut(m_holdQueryTexts.secondText, call.Argument());
-    m_holdQueryPending = true;
-    RestartTimer(m_holdQueryTimer, kHoldQueryMilliseconds);
 
     tagHoldListRequest request{};
+    const auto alive = WatchLifetime();
     trade->SendRequest(TRADEREQ_HOLD_LIST, &request);
+    if (!alive)
+        return;
+    m_holdQueryPending = true;
+    m_holdQueryTimer.id = SetYkTimer(0, kHoldQueryMilliseconds);
 }
 
 // The bar goes by the place among all holdings, so it stays when the last ones are left out. Pages expect that.

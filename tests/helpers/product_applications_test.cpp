@@ -25,12 +25,23 @@ TEST_F(ProductApplicationsTest, EachTextReplacesAllApplications) {
     const auto text = L"SZ_000002_7=a\0SH_688981_7=x_y=z\r\nSH_600000_7\nSH_7=\nSH_600000_7_1=\nXX_600000_7=\n"
                       L"SH_123456_8=\0HK_00700_8="sv;
     ReSetProdApplied(text.data(), static_cast<int>(text.size()) - 1);
-    EXPECT_EQ(AppliedTo(7), L"SZ000002/1 SH688981/30 ");
+    EXPECT_EQ(AppliedTo(7), L"SZ000002/1 SH688981/30 600000/0 ");
     EXPECT_EQ(AppliedTo(8), L"SH123456/0 ");
     EXPECT_EQ(notifier.posted, (test::Messages{{0x616, 0x800}}));
 
     ReSetProdApplied(nullptr, 5);
     EXPECT_EQ(AppliedTo(7), L"");
+}
+
+// The host's answers decide only what the key holds: a line is never dropped for them.
+TEST_F(ProductApplicationsTest, EveryLineOfThreePiecesIsKeptWhateverTheHostSays) {
+    const std::wstring longCode(40, L'1');
+    const std::wstring text = L"SHXX_600000_3=\nSH_" + longCode + L"_3=\n__3=";
+    NoteKeyTexts();
+    ReSetProdApplied(text.data(), static_cast<int>(text.size()));
+    EXPECT_EQ(AppliedTo(3), L"600000/0 SH/0 /0 ");
+    EXPECT_EQ(keyTexts, (test::Texts{L"SHX", L"600000", L"SH", longCode.substr(0, 31), L"", L""}));
+    EXPECT_EQ(sample.CallsTo("CheckCommodity"), 3U);
 }
 
 TEST_F(ProductApplicationsTest, TheMailRecordJoinsTheSettingAndTheHostsAnswer) {
@@ -51,6 +62,12 @@ TEST_F(ProductApplicationsTest, TheMailRecordJoinsTheSettingAndTheHostsAnswer) {
     EXPECT_EQ(test::TextOf(record.key), L"SH600000");
     for (const unsigned long product : {8, 9, 10})
         EXPECT_FALSE(GetApplyMailParam(key, product, record)) << product;
+
+    // Without the settings the host is not even asked for the key's text.
+    sample.Withdraw(MODID_CONFIG);
+    sample.Calls().clear();
+    EXPECT_FALSE(GetApplyMailParam(key, 7, record));
+    EXPECT_EQ(sample.CallsTo("CommodityToStrW"), 0U);
 }
 
 } // namespace

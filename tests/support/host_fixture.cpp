@@ -3,6 +3,8 @@
 #include "frame/settings.h"
 #include "helpers/commodity_text.h"
 
+#include <util/code_page.h>
+
 namespace host {
 
 void PrintTo(const Message& message, std::ostream* out) {
@@ -26,6 +28,21 @@ Texts HostTest::Members(WORD blockId) {
     for (const tagYCommodityReference& key : blocks.Find(blockId)->members)
         texts.push_back(TextOf(key));
     return texts;
+}
+
+void HostTest::NoteKeyTexts() {
+    sample.Spy<&_IDataInterface::MarketFromText>([this](BYTE*, const wchar_t* text) { keyTexts.push_back(text); });
+    sample.Spy<&_IDataInterface::SetCodeTextEx>(
+        [this](tagYCommodityReference*, const wchar_t* code) { keyTexts.push_back(code); });
+    sample.Spy<&_IDataInterface::SetCodeText>(
+        [this](tagYCommodityReference*, const char* code) { keyTexts.push_back(C2T(code)); });
+}
+
+std::vector<std::string> HostTest::CallsAmong(std::initializer_list<std::string_view> slots) {
+    std::vector<std::string> called;
+    std::ranges::copy_if(sample.Calls(), std::back_inserter(called),
+                         [&](const std::string& name) { return std::ranges::find(slots, name) != slots.end(); });
+    return called;
 }
 
 void HostTest::Set(const wchar_t* section, const wchar_t* key, const std::wstring& value, DWORD type,

@@ -43,10 +43,16 @@ protected:
     // Sets a colour of the current scheme, for the page of that name or for all.
     void SetColor(DWORD id, COLORREF color, const wchar_t* pageName = nullptr);
 
+    // From now on, notes in keyTexts each market text and code that the host is handed to make a key of.
+    void NoteKeyTexts();
+    // The names of the slots among these that were called, in order.
+    std::vector<std::string> CallsAmong(std::initializer_list<std::string_view> slots);
+
     // Delivers the replies and broadcasts that the host has queued.
     void Deliver() { sample.Get<host::MessageLoop>().RunPending(); }
 
     ScratchFolder folder;
+    Texts keyTexts;
     host::SampleHost sample{{.folder = folder.Path(), .recording = true, .realTimers = false}};
     host::Account& account = sample.Get<host::Account>();
     host::Blocks& blocks = sample.Get<host::Blocks>();

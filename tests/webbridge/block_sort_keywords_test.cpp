@@ -58,15 +58,34 @@ TEST_F(BlockSortTest, AsksForMoreThan100MembersByTheirMarkets) {
 }
 
 TEST_F(BlockSortTest, RefusesWhatIsMalformedUnknownOrEmpty) {
-    blocks.Add(9, L"sixteen letters!").Add(Key(L"SH600000"));
-    for (const auto* request :
-         {L",2\r\n6\r\n0", L"2\r\n6\r\n0", L"2,2\r\n\r\n0", L"2,2\r\n6\r\n", L"2,2\r\n6", L"2,77\r\n6\r\n0",
-          L"2,3\r\n6\r\n0", L"2,2\r\n6\r\n99", L"2,sixteen letters!\r\n6\r\n0"})
+    for (const auto* request : {L",2\r\n6\r\n0", L"2\r\n6\r\n0", L"2,2\r\n\r\n0", L"2,2\r\n6\r\n", L"2,2\r\n6",
+                                L"2,77\r\n6\r\n0", L"2,3\r\n6\r\n0", L"2,2\r\n6\r\n99"})
         EXPECT_EQ(Sort(request), L"") << request;
     feed.FailCommand(INFOCMD_BLOCK_MEMBERS, 0);
     EXPECT_EQ(Sort(L"2,2\r\n6\r\n0"), L"");
     EXPECT_TRUE(quotes.requests.empty());
     EXPECT_TRUE(Intervals().empty());
+}
+
+// The numbers are their leading digits: neither a blank nor a sign is read, so neither stops the sorting.
+TEST_F(BlockSortTest, ReadsTheSortFieldAndOrderByTheirLeadingDigits) {
+    EXPECT_EQ(Sort(L"2,2\r\n6\r\n 99"), L"4");
+    EXPECT_EQ(Sort(L"2,2\r\n6x\r\n-1"), L"4");
+    EXPECT_EQ(Sort(L"2,2\r\n 6\r\n1"), L"4");
+    Deliver();
+    EXPECT_EQ(Codes(L"2"), L"600036 000001 600000 601398");
+    EXPECT_EQ(quotes.requests.at(2).fields, std::vector<WORD>{0});
+}
+
+// A block text goes to the host as the record holds it, empty or cut to its 15 characters.
+TEST_F(BlockSortTest, TheHostIsAskedForEveryBlockText) {
+    std::vector<std::wstring> asked;
+    sample.Spy<&_IDataInterface::TextToBlock>([&](const wchar_t* text, tagYBlockInfo*) { asked.push_back(text); });
+    blocks.Add(9, L"fifteen letters").Add(Key(L"SH600000"));
+    EXPECT_EQ(Sort(L"2,\r\n6\r\n0"), L"");
+    EXPECT_EQ(Sort(L"2,fifteen letters and more\r\n6\r\n0"), L"1");
+    EXPECT_EQ(asked, (Texts{L"", L"fifteen letters"}));
+    EXPECT_EQ(Codes(L"fifteen letters, and more"), L"600000");
 }
 
 TEST_F(BlockSortTest, ReadsAndStopsTheFirstRecordOfABlock) {

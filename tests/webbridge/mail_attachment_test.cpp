@@ -31,8 +31,11 @@ TEST_F(MailAttachmentTest, ARequestThatCannotBeMetAddsNothing) {
     for (const wchar_t* argument : {L"", L"1", L"2|101|x", L"1|0", L"1|5", L"1|100", L"1|257|SH600000", L"1|3|SH600000",
                                     L"1|3|SH600000,2", L"1|3|SH600036,7", L"1|3|XX600000,7"})
         EXPECT_EQ(Call(L"S_MSG_ADD_ATTACH", argument), L"-1") << argument;
+    // Whatever the host makes of the commodity text, the drawing-line service is asked for its lines.
+    EXPECT_EQ(sample.CallsTo("GetCommDrawLineCount"), 3U);
     for (const wchar_t* argument : {L"1\r\n1\r\nSZ600000", L"1|1"})
         EXPECT_EQ(Call(L"S_MSG_ADD_ATTACH", argument), L"0");
+    EXPECT_EQ(sample.CallsTo("CheckCommodity"), 2U);
 
     for (const auto& [block, reply] :
          {std::pair<std::optional<WORD>, std::wstring>{{}, L"0"}, {99, L"-1"}, {3, L"0"}}) {

@@ -35,6 +35,23 @@ TEST_F(MailWindowTest, AProductWindowNeedsFourFieldsAndAKnownCommodity) {
     EXPECT_EQ(TextOf(product.key), L"SZ000002");
 }
 
+// The key is made before the server sequence number is asked, and the commodity looked up after it.
+TEST_F(MailWindowTest, AProductWindowAsksTheHostInTurn) {
+    store.Receive(L"<mail/>");
+    NoteKeyTexts();
+    feed.commands.clear();
+    sample.Calls().clear();
+    Call(L"S_MSG_OPENLARKWND", L"1|XX:600000|5|name");
+    Call(L"S_MSG_OPENLARKWND", L"1|SH:600000123456789|5|name");
+    EXPECT_EQ(keyTexts, (Texts{L"XX", L"600000", L"SH", L"600000123456"}));
+    const std::vector<std::string> inTurn{"MarketFromText", "SetCodeTextEx", "DoInfoCmd", "CheckCommodity"};
+    std::vector<std::string> twice = inTurn;
+    twice.insert(twice.end(), inTurn.begin(), inTurn.end());
+    EXPECT_EQ(CallsAmong({"MarketFromText", "SetCodeTextEx", "DoInfoCmd", "CheckCommodity"}), twice);
+    EXPECT_EQ(feed.commands, (std::vector<DWORD>{MAILCMD_SRVSEQ, MAILCMD_SRVSEQ}));
+    EXPECT_TRUE(windows.openedProducts.empty());
+}
+
 TEST_F(MailWindowTest, TheTitleGoesToTheWindowAroundThePage) {
     EXPECT_EQ(Call(L"S_MSG_TITLE", L"写邮件"), L"1");
     EXPECT_EQ(Call(L"S_MSG_TITLE"), L"1");

@@ -110,6 +110,18 @@ TEST_F(QuotesTest, ReadsFieldTexts) {
                                  {nullptr, L""}});
 }
 
+// The host makes every key, cutting the code to its 15 characters, before it is asked whether any stock exists.
+TEST_F(QuotesTest, ReadsTheItemsBeforeLookingUpTheirStocks) {
+    NoteKeyTexts();
+    sample.Calls().clear();
+    EXPECT_EQ(Call(L"G_StkData", L"SH,600000|SZ,000001" + std::wstring(10, L' ') + L"\r\n6"), L"7.12\r\n");
+    EXPECT_EQ(keyTexts, (Texts{L"SH", L"600000", L"SZ", L"000001" + std::wstring(9, L' ')}));
+    const auto calls = CallsAmong({"SetCodeTextEx", "CheckCommodity"});
+    ASSERT_GE(calls.size(), 3U);
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3),
+              (std::vector<std::string>{"SetCodeTextEx", "SetCodeTextEx", "CheckCommodity"}));
+}
+
 TEST_F(QuotesTest, AStockNeverShowsTheValueOfTheOneBefore) {
     _ICalcuFieldFuns formatter = host::SampleHost::Fields();
     formatter.GetFieldTexts = [](const tagYCommodityReference* key, WORD, tagFieldShowValue* out, WORD,
@@ -124,7 +136,9 @@ TEST_F(QuotesTest, AStockNeverShowsTheValueOfTheOneBefore) {
 }
 
 TEST_F(QuotesTest, TellsOfEveryConnectionOfAnAwaitedMarket) {
-    EXPECT_EQ(Call(L"C_Dyn_PrepareMarketConnect", L"HK|XX|sz|SF", L"hear", L"[JS:MKCODE]/[JS:MKCODE]"), L"sz");
+    NoteKeyTexts();
+    EXPECT_EQ(Call(L"C_Dyn_PrepareMarketConnect", L"HK|XX|sz|SF|sz1234", L"hear", L"[JS:MKCODE]/[JS:MKCODE]"), L"sz");
+    EXPECT_EQ(keyTexts, (Texts{L"HK", L"XX", L"sz", L"SF", L"sz1234"}));
     EXPECT_EQ(notifier.posted, Messages{{MSG_WANTEDMARKETSCHANGED}});
     auto connecting = host::Quotes::Connected(MARKET_HONGKONG);
     connecting.state = 1;

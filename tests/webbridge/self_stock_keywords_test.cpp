@@ -37,9 +37,18 @@ TEST_F(SelfStocksTest, ListsMembersByPageBlockNumber) {
                                     {L"206", L"SH,600019"},
                                     {L"2", L""},
                                     {L"-1", L""},
-                                    {L"65736", L""},
+                                    {L"65736", L",cu2405|SZ,000002"},
                                     {L"", L""},
                                     {nullptr, L""}});
+}
+
+// The count is asked for every number, though only one below 200 is held to it.
+TEST_F(SelfStocksTest, AsksForTheBlockCountWhateverTheNumber) {
+    std::vector<DWORD> queries;
+    sample.Spy<&_IDataInterface::GetInfo>([&](DWORD command, void*) { queries.push_back(command); });
+    for (const auto* number : {L"250", L"3"})
+        EXPECT_EQ(Call(L"G_SelfStocks", number), L"") << number;
+    EXPECT_EQ(queries, (std::vector<DWORD>{INFOCMD_BLOCK_LIST, INFOCMD_BLOCK_MEMBERS, INFOCMD_BLOCK_LIST}));
 }
 
 TEST_F(SelfStocksTest, AddsOneStock) {
@@ -80,6 +89,22 @@ TEST_F(SelfStocksTest, ChangesListsItemByItem) {
     EXPECT_EQ(Outcome(L"S_SelfStockList_Del", L"2,SH,600000|2,SH,600000"), L"1 i 成功删除1个自选股");
     EXPECT_EQ(Outcome(L"S_SelfStockList_Del", L"2,SH,600000"), L"0 x 删除自选股失败");
     EXPECT_EQ(Outcome(L"S_SelfStockList_Del", nullptr), L"");
+
+    blocks.Add(0, L"zero");
+    EXPECT_EQ(Outcome(L"S_SelfStockList_Add", L"65736,SZ,000002|-2,SH,600000"), L"1 i 成功添加1个自选股");
+    EXPECT_EQ(Members(0), Texts{L"SZ000002"});
+}
+
+// Each text goes to the host, cut to its room, whatever the host makes of it; only the commodity's existence counts.
+TEST_F(SelfStocksTest, HandsEveryStockTextToTheHost) {
+    const std::wstring longCode(40, L'1');
+    NoteKeyTexts();
+    EXPECT_EQ(Outcome(L"S_SelfStockList_Add", (L"2,XXXX,600000|2,SH," + longCode + L"|2,,").c_str()),
+              L"0 x 添加自选股失败");
+    EXPECT_EQ(Outcome(L"S_SelfStocks_Del", (L"2\r\nSH," + longCode).c_str()), L"-1 x 删除自选股失败!");
+    EXPECT_EQ(keyTexts,
+              (Texts{L"XXX", L"600000", L"SH", longCode.substr(0, 31), L"", L"", L"SH", longCode.substr(0, 31)}));
+    EXPECT_EQ(sample.CallsTo("CheckCommodity"), 4U);
 }
 
 } // namespace

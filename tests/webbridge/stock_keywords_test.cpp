@@ -72,11 +72,27 @@ TEST_F(StockKeywordsTest, OpensNoOrderOnDoubtfulInput) {
     EXPECT_TRUE(trading.orders.empty());
 }
 
+// The order record is filled before the direction word is looked at.
+TEST_F(StockKeywordsTest, FillsTheOrderWhateverTheDirectionWord) {
+    NoteKeyTexts();
+    Call(L"S_WT_StockBidAsk", L"Sell\r\nXX," + std::wstring(20, L'6'));
+    Call(L"S_WT_StockBidAsk", L"Sell\r\nSH,600000");
+    EXPECT_EQ(keyTexts, (Texts{L"XX", std::wstring(15, L'6'), L"SH", L"600000"}));
+    EXPECT_EQ(sample.CallsTo("GetShortCodeText"), 1U);
+    EXPECT_TRUE(trading.orders.empty());
+}
+
+// Even a code that the host refuses goes to the trade service, which is given whatever key the host made.
 TEST_F(StockKeywordsTest, OpensFundOrdersForAnyCode) {
+    NoteKeyTexts();
     Call(L"S_WT_FundBidAsk", L"7\n110022");
-    ASSERT_EQ(trading.orders.size(), 1U);
+    Call(L"S_WT_FundBidAsk", L"8\r\n" + std::wstring(40, L'1'));
+    ASSERT_EQ(trading.orders.size(), 2U);
     EXPECT_EQ(trading.orders[0].kind, 7);
     EXPECT_EQ(TextOf(trading.orders[0].key), L"SH110022");
+    EXPECT_EQ(trading.orders[1].kind, 8);
+    EXPECT_EQ(TextOf(trading.orders[1].key), L"SH");
+    EXPECT_EQ(keyTexts, (Texts{L"110022", std::wstring(31, L'1')}));
 }
 
 TEST_F(StockKeywordsTest, WarnsOfExistingStocksOnly) {

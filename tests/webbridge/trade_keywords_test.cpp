@@ -60,10 +60,28 @@ TEST_F(TradeTest, AsksForHoldings) {
     ExpectAsked(2057, 1281,
                 {{L"SortDataType", L"1"}, {L"SortType", L"0"}, {L"SortFieldName", L"Value"}, {L"MaxCount", L"2"}},
                 {L"Code"});
-    for (const auto* malformed : {L"Code\r\nValue\r\n1\r\n\r\n2", L"\r\nValue\r\n1\r\n0\r\n2",
-                                  L"Code\r\nValue\r\n1\r\n0", L"Code\r\nValue\r\n1\r\n0\r\n1234567890123456"})
+    for (const auto* malformed :
+         {L"Code\r\nValue\r\n1\r\n\r\n2", L"\r\nValue\r\n1\r\n0\r\n2", L"Code\r\nValue\r\n1\r\n0"})
         EXPECT_EQ(Call(L"G_WT_HoldStockList", malformed), L"");
     EXPECT_TRUE(trading.requests.empty());
+}
+
+// Only a missing or empty part stops a query: a long one is cut to its room.
+TEST_F(TradeTest, CutsLongPartsToTheirRooms) {
+    const std::wstring digits = L"1234567890123456";
+    const std::wstring name(40, L'v');
+    Call(L"G_WT_HoldStockList",
+         std::wstring(1020, L' ') + L"|Code\r\n" + name + L"\r\n" + digits + L"\r\n" + digits + L"\r\n" + digits);
+    const std::wstring cut = digits.substr(0, 15);
+    ExpectAsked(
+        2057, 1281,
+        {{L"SortDataType", cut}, {L"SortType", cut}, {L"SortFieldName", name.substr(0, 31)}, {L"MaxCount", cut}},
+        {L"", L"Co"});
+
+    Call(L"G_WT_CapitalSerial", L"Date\r\n" + digits + L"\r\n" + name + L"\r\n" + digits + L"\r\n" + name + L"\r\n" +
+                                    digits + L"\r\n" + digits);
+    ExpectAsked(1801, 1315, {{L"SortDataType", cut}, {L"SortType", cut}, {L"SortFieldName", name.substr(0, 31)}},
+                {L"Date"});
 }
 
 TEST_F(TradeTest, AsksForTheCapitalSerialWithOrWithoutASortField) {
@@ -75,7 +93,7 @@ TEST_F(TradeTest, AsksForTheCapitalSerialWithOrWithoutASortField) {
     serial(L"1\r\n2");
     ExpectAsked(1801, 1315, {{L"SortDataType", L"1"}, {L"SortType", L"2"}, {L"SortFieldName", L""}}, {L"Date"});
 
-    for (const auto* malformed : {L"1", L"1\r\n", L"\r\n1\r\n2", L"Amount\r\n1\r\n", L"1234567890123456\r\n2"})
+    for (const auto* malformed : {L"1", L"1\r\n", L"\r\n1\r\n2", L"Amount\r\n1\r\n"})
         EXPECT_EQ(serial(malformed), L"");
     EXPECT_EQ(Call(L"G_WT_CapitalSerial", L"Date\r\na\r\n\r\nc\r\n1\r\n2"), L"");
     EXPECT_TRUE(trading.requests.empty());
@@ -99,9 +117,12 @@ TEST_F(TradeTest, PreparesRequests) {
     EXPECT_EQ(Prepare(L"FQ_QueryMoney\r\na=1 |" + fullName + L"n=x=y|=3|d=4"), L"1");
     ExpectAsked(1032, 1282, {{L"a", L"1"}, {fullName, L"x=y"}, {}, {}}, {});
 
-    for (const std::wstring& malformed : Texts{L"FQ_QueryMoney", L"\r\na=1", fullName + L"\r\n"})
+    for (const std::wstring& malformed : Texts{L"FQ_QueryMoney", L"\r\na=1"})
         EXPECT_EQ(Prepare(malformed), L"");
     EXPECT_TRUE(trading.requests.empty());
+
+    Prepare(L"FQ_QueryMoney" + fullName + L"\r\nb=2");
+    ExpectAsked(1032, 0, {{L"b", L"2"}}, {});
 }
 
 TEST_F(TradeTest, EachMessageToTheOwnerCompletesTheOldestRequestOfItsFunction) {
@@ -163,7 +184,10 @@ TEST_F(TradeTest, FetchesTheHoldListAndThenItsQuotes) {
     EXPECT_EQ(quotes.requests[0].keys.size(), 4U);
 
     trading.holdings.clear();
+    sample.Calls().clear();
     Raise(WEBCODE_PREPARE_HOLDINGS, L"hear");
+    EXPECT_EQ(CallsAmong({"KillTimer", "SendRequest", "SetTimer"}),
+              (std::vector<std::string>{"KillTimer", "SendRequest", "SetTimer"}));
     EXPECT_EQ(Heard(), Texts{});
     EXPECT_EQ(HeldStocks(), L"");
 

@@ -31,9 +31,9 @@ AddReply Warn(HWND owner, const wchar_t* text) {
 }
 
 // Of a text such as "SH600000".
-std::optional<Key> KeyOf(std::wstring_view text) {
+Key KeyOf(std::wstring_view text) {
     const std::wstring_view market = text.substr(0, kMarketTextLength);
-    return KeyFromText(DataService(), market, text.substr(market.size(), kCommodityTextLength - market.size()));
+    return KeyOfTexts(DataService(), market, text.substr(market.size(), kCommodityTextLength - market.size()));
 }
 
 Gathered GatherStock(std::wstring_view text, HWND owner) {
@@ -69,13 +69,13 @@ Gathered GatherPool(CFunctionObj& bridge, HWND owner) {
 
 Gathered GatherDrawLines(std::wstring_view text) {
     const auto halves = util::SplitOnce(text, L",");
-    const auto key = halves ? KeyOf(halves->before) : std::nullopt;
-    if (!key)
+    if (!halves)
         return AddReply::Refused;
-    auto data = PackDrawLines(*key, static_cast<WORD>(YK_wtol(halves->after)));
+    const Key key = KeyOf(halves->before);
+    auto data = PackDrawLines(key, static_cast<WORD>(YK_wtol(halves->after)));
     if (!data)
         return AddReply::Refused;
-    const std::wstring chart = MarketText(DataService(), key->market).value_or(L"") + CodeText(DataService(), *key);
+    const std::wstring chart = MarketText(DataService(), key.market).value_or(L"") + CodeText(DataService(), key);
     return Attachment{ATTACHTYPE_DRAWLINES, std::wstring(util::Cut(chart, kChartTextLength)), std::move(*data)};
 }
 

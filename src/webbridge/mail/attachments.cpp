@@ -46,8 +46,7 @@ std::wstring ListEntry(int id, const Attachment& attachment) {
 std::optional<Key> FindStock(std::wstring_view code) {
     const _IDataInterface& data = DataService();
     for (const BYTE market : {MARKET_SHANGHAI, MARKET_SHENZHEN, MARKET_HONGKONG}) {
-        const auto key =
-            Confirmed(data, KeyFromCode(data, market, util::Cut(code, sizeof(Key::code)), CodeForm::Narrow));
+        const auto key = Confirmed(data, KeyOfCode(data, market, code, CodeForm::Narrow, sizeof(Key::code)));
         if (key && !IsStockIndex(*key))
             return key;
     }

@@ -23,12 +23,12 @@ void OpenWindow(DWORD parameter, const PageCall& call) {
 }
 
 // Of a text such as "SH:600000", with any one character between market and code.
-std::optional<tagYCommodityReference> KeyOf(std::wstring_view text) {
+tagYCommodityReference KeyOf(std::wstring_view text) {
     constexpr size_t kTextLength = 15;
     constexpr size_t kMarketTextLength = 2;
     text = util::Cut(text, kTextLength);
-    return KeyFromText(DataService(), text.substr(0, kMarketTextLength),
-                       text.substr(std::min(text.size(), kMarketTextLength + 1)));
+    return KeyOfTexts(DataService(), text.substr(0, kMarketTextLength),
+                      text.substr(std::min(text.size(), kMarketTextLength + 1)));
 }
 
 } // namespace
@@ -55,9 +55,10 @@ void CWebProcess::OnMailOpenLarkWnd(UINT, NMHDR* header, long* handled) {
     if (fields.size() < 4)
         return;
     const auto seq = static_cast<DWORD>(YK_wtol(fields[0]));
+    const tagYCommodityReference commodity = KeyOf(fields[1]);
     tagMailSrvSeq numbers{.seq = seq};
     MailCommand(MAILCMD_SRVSEQ, numbers);
-    const auto key = Confirmed(DataService(), KeyOf(fields[1]));
+    const auto key = Confirmed(DataService(), commodity);
     if (!key)
         return;
 

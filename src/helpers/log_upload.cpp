@@ -15,7 +15,9 @@
 #include <util/log.h>
 #include <util/zip.h>
 
+#include <array>
 #include <ctime>
+#include <optional>
 
 using namespace plinth;
 
@@ -48,13 +50,23 @@ bool Pack(const std::wstring& logPath, std::wstring_view entryName) {
     return !isEmpty;
 }
 
-// The zip file stays until the next upload, because the host sends it in its own time.
-void Upload(const _IDataInterface* data, const std::wstring& logPath, std::wstring_view entryName, const char* tag) {
+using UploadName = std::array<char, kUploadNameRoom>;
+
+UploadName MakeUploadName() {
+    UploadName name{};
+    CreateUpFileMd5(name.data());
+    return name;
+}
+
+// The zip file stays until the next upload, because the host sends it in its own time. The name is that of the
+// moment of packing, unless the caller made it before.
+void Upload(const _IDataInterface* data, const std::wstring& logPath, std::wstring_view entryName, const char* tag,
+            std::optional<UploadName> name = std::nullopt) {
     if (!Pack(logPath, entryName) || !data)
         return;
-    char uploadName[kUploadNameRoom];
-    CreateUpFileMd5(uploadName);
-    data->CheckInFile(ZipPathOf(logPath).c_str(), uploadName, kUploadSizeLimit, tag, 0);
+    if (!name)
+        name = MakeUploadName();
+    data->CheckInFile(ZipPathOf(logPath).c_str(), name->data(), kUploadSizeLimit, tag, 0);
 }
 
 std::string ContactLines(const _IDataInterface& data) {
@@ -114,6 +126,8 @@ void CheckInMailLog() {
         if (!data || !config)
             return;
 
+        // The name is that of the moment before the mail service begins to write the log.
+        const UploadName uploadName = MakeUploadName();
         TraceMailUpload(L"开始生成邮件日志文件：");
         const bool written = data->DoInfoCmd(MAILCMD_MAILLOG, nullptr) == OBJR_OK;
         TraceMailUpload(written ? L"生成成邮件日志文件成功：" : L"生成成邮件日志文件失败：");
@@ -123,6 +137,6 @@ void CheckInMailLog() {
             return;
         // Unlike the others, this zip file goes even when the new log turns out to be empty.
         YkDelFileW(ZipPathOf(path));
-        Upload(data, path, name, T2C(name).c_str());
+        Upload(data, path, name, T2C(name).c_str(), uploadName);
     });
 }

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <ctime>
+#include <functional>
 #include <optional>
 
 using namespace plinth;
@@ -58,11 +59,14 @@ UploadName MakeUploadName() {
     return name;
 }
 
-// The zip file stays until the next upload, because the host sends it in its own time. The name is that of the
-// moment of packing, unless the caller made it before.
-void Upload(const _IDataInterface* data, const std::wstring& logPath, std::wstring_view entryName, const char* tag,
-            std::optional<UploadName> name = std::nullopt) {
-    if (!Pack(logPath, entryName) || !data)
+// The zip file stays until the next upload, because the host sends it in its own time. The data table is asked for
+// once the log is packed, and the name is that of this moment, unless the caller has them already.
+void Upload(const std::function<const _IDataInterface*()>& dataTable, const std::wstring& logPath,
+            std::wstring_view entryName, const char* tag, std::optional<UploadName> name = std::nullopt) {
+    if (!Pack(logPath, entryName))
+        return;
+    const _IDataInterface* data = dataTable();
+    if (!data)
         return;
     if (!name)
         name = MakeUploadName();
@@ -98,7 +102,7 @@ void CheckInUserOpLog() {
         if (!config)
             return;
         static std::wstring keptPath;
-        Upload(HostTable<_IDataInterface>(), OperationLogPath(config, keptPath), kOperationLogName, "OPLOG");
+        Upload(HostTable<_IDataInterface>, OperationLogPath(config, keptPath), kOperationLogName, "OPLOG");
     });
 }
 
@@ -114,7 +118,7 @@ void CheckInContactLog() {
         // The host is given the same file's name in capitals.
         constexpr wchar_t kUploadedName[] = L"CONTACT.LOG";
         if (!lines.empty() && util::WriteWholeFile(path, lines))
-            Upload(data, UserLogPath(config, kUploadedName), kUploadedName, "CONTACT");
+            Upload([data] { return data; }, UserLogPath(config, kUploadedName), kUploadedName, "CONTACT");
     });
 }
 
@@ -137,6 +141,6 @@ void CheckInMailLog() {
             return;
         // Unlike the others, this zip file goes even when the new log turns out to be empty.
         YkDelFileW(ZipPathOf(path));
-        Upload(data, path, name, T2C(name).c_str(), uploadName);
+        Upload([data] { return data; }, path, name, T2C(name).c_str(), uploadName);
     });
 }

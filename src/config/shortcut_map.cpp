@@ -3,6 +3,7 @@
 
 #include "config/key_spec.h"
 #include "config/schemes.h"
+#include "frame/load_order.h"
 
 #include <plinth/funcobj/function_obj_ex.h>
 #include <plinth/views/name_id_converter.h>
@@ -20,7 +21,7 @@ constexpr wchar_t kMenu[] = L"MENU";
 constexpr wchar_t kSmartKB[] = L"SMARTKB";
 constexpr DWORD kTextRoom = 256;
 
-CYKShortcutMap g_shortcutMap;
+[[gnu::init_priority(plinth::load_order::kShortcuts)]] CYKShortcutMap g_shortcutMap;
 
 // Null while the service or its ini table is missing.
 const _IConfigFuncs* Config() {

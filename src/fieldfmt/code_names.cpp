@@ -1,5 +1,7 @@
 #include "fieldfmt/code_names.h"
 
+#include "frame/load_order.h"
+
 #include <util/fixed_text.h>
 #include <util/resources.h>
 #include <util/text.h>
@@ -13,7 +15,7 @@ constexpr UINT kListIds[] = {IDS_QUOTE_FIELDS,   IDS_TICK_FIELDS,   IDS_FINANCE_
                              IDS_WARRANT_FIELDS, IDS_SIGNAL_FIELDS, IDS_STATUS_NAMES,   IDS_PERIOD_NAMES,
                              IDS_UNIT_NAMES,     IDS_MARKET_NAMES,  IDS_LABEL_NAMES,    IDS_FUND_FIELDS};
 
-std::map<UINT, CodeNameMap> g_lists;
+[[gnu::init_priority(load_order::kFieldCodeNames)]] std::map<UINT, CodeNameMap> g_lists;
 
 } // namespace
 

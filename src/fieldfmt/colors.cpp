@@ -1,6 +1,7 @@
 #include "fieldfmt/colors.h"
 
 #include "fieldfmt/service_state.h"
+#include "frame/load_order.h"
 #include "frame/settings.h"
 
 #include <plinth/frame/results.h>
@@ -21,7 +22,7 @@ constexpr Palette kDefaults{{{{COLORID_FLAT, kWhite},
 
 constexpr std::wstring_view kNoPage = L"NULL";
 
-std::map<std::wstring, Palette, std::less<>> g_cache;
+[[gnu::init_priority(load_order::kFieldColors)]] std::map<std::wstring, Palette, std::less<>> g_cache;
 
 } // namespace
 

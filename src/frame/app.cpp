@@ -4,11 +4,12 @@
 #include "config/service_table.h"
 #include "fieldfmt/service_table.h"
 #include "frame/host_services.h"
+#include "frame/load_order.h"
 
 #include <plinth/frame/module_ids.h>
 
 // Built before the library's other static objects and destroyed after them.
-[[gnu::init_priority(101)]] CPlinthApp theApp;
+[[gnu::init_priority(plinth::load_order::kApplication)]] CPlinthApp theApp;
 
 CPlinthApp::CPlinthApp() {
     InitConfigFuncs(&m_tables[MODID_CONFIG]);

@@ -26,11 +26,11 @@ long GetModuleIDList(DWORD* ids, DWORD* count) {
 }
 
 long GetModuleInterface(DWORD moduleId, void** table) {
-    if (!table)
-        return OBJR_BADARG;
     const auto own = theApp.Tables().find(moduleId);
     if (own == theApp.Tables().end())
         return util::Guarded(OBJR_ERROR, [&] { return GetHostInterface(moduleId, table); });
+    if (!table)
+        return OBJR_BADARG;
     *table = own->second;
     return OBJR_OK;
 }

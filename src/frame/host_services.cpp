@@ -53,11 +53,14 @@ bool IsHostObjectAlive(const _IMarketIntra* main, CFunctionObj* object) {
     return object && factory && factory->IsObjAlive(object);
 }
 
-HostObject CreateHostObject(const _IMarketIntra* main, DWORD classId, CFunctionObj* parent) {
+HostObject CreateHostObject(const _IMarketIntra* main, DWORD classId, CFunctionObj* parent, WhenCreated use) {
     auto* factory = FactoryOf(main);
     CFunctionObj* object = nullptr;
-    const bool created = factory && factory->CreateObj(classId, &object, parent) == OBJR_OK;
-    return HostObject(created ? object : nullptr, {factory});
+    const long answer = factory ? factory->CreateObj(classId, &object, parent) : OBJR_NOSERVICE;
+    HostObject created(object, {factory});
+    if (answer != OBJR_OK && use == WhenCreated::AnswersOne)
+        created.reset();
+    return created;
 }
 
 HostObject BorrowHostObject(const _IMarketIntra* main, DWORD classId) {

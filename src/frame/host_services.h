@@ -67,7 +67,12 @@ struct HostObjectReleaser {
 // An object of the host's that goes back to its factory.
 using HostObject = std::unique_ptr<CFunctionObj, HostObjectReleaser>;
 
-HostObject CreateHostObject(const _IMarketIntra* main, DWORD classId, CFunctionObj* parent);
+// Whether an object that the factory hands over with an answer other than 1 is used, or only given back.
+enum class WhenCreated { AnswersOne, HandsOver };
+
+// Whatever the factory hands over goes back to it, also when it is not used.
+HostObject CreateHostObject(const _IMarketIntra* main, DWORD classId, CFunctionObj* parent,
+                            WhenCreated use = WhenCreated::AnswersOne);
 // A shared object, for callers that hand it back.
 HostObject BorrowHostObject(const _IMarketIntra* main, DWORD classId);
 // A shared object, for callers that do not.

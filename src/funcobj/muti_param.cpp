@@ -41,7 +41,7 @@ CMutiParam::CMutiParam(const CMutiParam& other) = default;
 CMutiParam& CMutiParam::operator=(const CMutiParam& other) = default;
 CMutiParam::~CMutiParam() = default;
 
-void CMutiParam::SetMutiParamString(const wchar_t* text, wchar_t itemSeparator, wchar_t nameSeparator) {
+void CMutiParam::SetMutiParamString(wchar_t* text, wchar_t itemSeparator, wchar_t nameSeparator) {
     m_names.clear();
     m_values.clear();
     std::wstring_view rest = util::ViewOf(text);

@@ -3,6 +3,7 @@
 #include <plinth/funcobj/function_obj_ex.h>
 
 #include "frame/host_services.h"
+#include "frame/load_order.h"
 
 #include <classlib/boundary.h>
 
@@ -15,7 +16,8 @@ _IConfigFuncs* CFunctionObjEx::m_pIConfig = nullptr;
 _IEmbedTradeFuncs* CFunctionObjEx::m_pIEmbedTrade = nullptr;
 CFunctionObj* CFunctionObjEx::m_pAccount = nullptr;
 _ILoginCommFuns* CFunctionObjEx::m_pILoginComm = nullptr;
-std::set<CFunctionObj*> CFunctionObjEx::ms_FunctionObjExSet;
+[[gnu::init_priority(plinth::load_order::kFunctionObjects)]] std::set<CFunctionObj*>
+    CFunctionObjEx::ms_FunctionObjExSet;
 
 // The host sees the account asked for before the colours are read.
 CFunctionObjEx::CFunctionObjEx() {

@@ -176,12 +176,13 @@ void CFunctionObjEx::CountSmartKBItems(tagSmartKBItemList& list) {
         counted.nItems = 0;
         child.GetParam(IDOBJP_SMARTKBLIST, &counted);
         list.nItems += counted.nItems;
-        if (counted.nEntries == SMARTKB_NO_ENTRIES) {
+        // A child that takes no entries ends the entries, not the items of the children after it.
+        if (list.nEntries == SMARTKB_NO_ENTRIES)
+            return;
+        if (counted.nEntries == SMARTKB_NO_ENTRIES)
             list.nEntries = SMARTKB_NO_ENTRIES;
-            return false;
-        }
-        list.nEntries += std::max(counted.nEntries, 0L);
-        return true;
+        else
+            list.nEntries += std::max(counted.nEntries, 0L);
     });
 }
 
@@ -202,8 +203,9 @@ void CFunctionObjEx::CollectSmartKBItems(tagSmartKBItemList& list) {
                                    .items = items.data(),
                                    .nEntries = std::min(own.nEntries, kEntriesPerChild),
                                    .entries = entries.data()};
+        const bool takesEntries = list.nEntries != SMARTKB_NO_ENTRIES;
         MergeSmartKBSupport(&list, offered, list.nMaxItems, entryRoom);
-        const bool filledEntries = offered.nEntries > 0 && list.nEntries >= entryRoom;
-        return list.nItems < list.nMaxItems && list.nEntries != SMARTKB_NO_ENTRIES && !filledEntries;
+        const bool filledEntries = takesEntries && offered.nEntries > 0 && list.nEntries >= entryRoom;
+        return list.nItems < list.nMaxItems && !filledEntries;
     });
 }

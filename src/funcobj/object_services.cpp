@@ -11,10 +11,12 @@ using namespace plinth;
 
 namespace {
 
-HWND WindowOf(CFunctionObj& object) {
-    HWND window = nullptr;
-    object.GetParam(IDOBJP_HWND, static_cast<void*>(&window));
-    return window;
+OwnerWindow WindowOf(CFunctionObj& object) {
+    return [&object] {
+        HWND window = nullptr;
+        object.GetParam(IDOBJP_HWND, static_cast<void*>(&window));
+        return window;
+    };
 }
 
 } // namespace

@@ -10,13 +10,15 @@ void Announce(DWORD change) {
 }
 
 // The dialog, once the user has confirmed it; otherwise null.
-HostObject RunDialog(DWORD classId, CFunctionObj& owner, HWND window, std::initializer_list<tagParamItem> parameters) {
-    HostObject dialog = CreateHostObject(CFunctionObjEx::m_pIMainMarket, classId, &owner);
+// The factory's answer does not matter: a dialog that is handed over is run, and given back in every case.
+HostObject RunDialog(DWORD classId, CFunctionObj& owner, const OwnerWindow& window,
+                     std::initializer_list<tagParamItem> parameters) {
+    HostObject dialog = CreateHostObject(CFunctionObjEx::m_pIMainMarket, classId, &owner, WhenCreated::HandsOver);
     if (!dialog)
         return dialog;
     for (const tagParamItem& parameter : parameters)
         dialog->SetParam(parameter.nID, parameter.pValue);
-    tagObjStartup startup{.parentWindow = window};
+    tagObjStartup startup{.parentWindow = window()};
     if (dialog->StartUp(&startup) != OBJR_OK)
         dialog.reset();
     return dialog;
@@ -24,7 +26,7 @@ HostObject RunDialog(DWORD classId, CFunctionObj& owner, HWND window, std::initi
 
 } // namespace
 
-int RunAddToBlock(CFunctionObj& owner, HWND window, const tagYCommodityReference* commodity, long blockId,
+int RunAddToBlock(CFunctionObj& owner, const OwnerWindow& window, const tagYCommodityReference* commodity, long blockId,
                   AfterAdding after) {
     tagBlockAddParam added{.commodity = commodity, .blockId = blockId};
     const HostObject dialog = RunDialog(CLASSID_ADD_TO_BLOCK, owner, window, {{IDOBJP_BLKADDCOMM, &added}});
@@ -37,8 +39,8 @@ int RunAddToBlock(CFunctionObj& owner, HWND window, const tagYCommodityReference
     return OBJR_OK;
 }
 
-int RunMoveToBlock(CFunctionObj& owner, HWND window, const tagYCommodityReference* commodity, long blockId,
-                   const tagYBlockInfo& target) {
+int RunMoveToBlock(CFunctionObj& owner, const OwnerWindow& window, const tagYCommodityReference* commodity,
+                   long blockId, const tagYBlockInfo& target) {
     tagBlockAddParam added{.commodity = commodity, .blockId = blockId};
     tagBlockParam moved{.block = target};
     const HostObject dialog =
@@ -49,7 +51,7 @@ int RunMoveToBlock(CFunctionObj& owner, HWND window, const tagYCommodityReferenc
     return OBJR_OK;
 }
 
-bool RunDeleteFromBlock(CFunctionObj& owner, HWND window, const tagYCommodityReference& commodity) {
+bool RunDeleteFromBlock(CFunctionObj& owner, const OwnerWindow& window, const tagYCommodityReference& commodity) {
     tagCommodityParam deleted{.key = commodity};
     const HostObject dialog = RunDialog(CLASSID_DELETE_FROM_BLOCK, owner, window, {{IDOBJP_COMMODITY, &deleted}});
     if (dialog)

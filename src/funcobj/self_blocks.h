@@ -3,16 +3,21 @@
 
 #include <plinth/funcobj/function_obj_ex.h>
 
+#include <functional>
+
 namespace plinth {
 
 enum class AfterAdding { Stay, OpenReport };
 
-// The dialog becomes a child of `owner` and of `window`. OBJR_OK when it was confirmed, otherwise OBJR_NOTDONE.
-int RunAddToBlock(CFunctionObj& owner, HWND window, const tagYCommodityReference* commodity, long blockId,
+// The dialog's parent window, asked only once the dialog is made and holds its parameters.
+using OwnerWindow = std::function<HWND()>;
+
+// The dialog becomes a child of `owner` and of its window. OBJR_OK when it was confirmed, otherwise OBJR_NOTDONE.
+int RunAddToBlock(CFunctionObj& owner, const OwnerWindow& window, const tagYCommodityReference* commodity, long blockId,
                   AfterAdding after);
-int RunMoveToBlock(CFunctionObj& owner, HWND window, const tagYCommodityReference* commodity, long blockId,
-                   const tagYBlockInfo& target);
-bool RunDeleteFromBlock(CFunctionObj& owner, HWND window, const tagYCommodityReference& commodity);
+int RunMoveToBlock(CFunctionObj& owner, const OwnerWindow& window, const tagYCommodityReference* commodity,
+                   long blockId, const tagYBlockInfo& target);
+bool RunDeleteFromBlock(CFunctionObj& owner, const OwnerWindow& window, const tagYCommodityReference& commodity);
 
 // Asks the host to open the view of that name with these parameters, and answers what the host does.
 long OpenView(const wchar_t* name, std::initializer_list<tagParamItem> parameters);

@@ -19,15 +19,15 @@ constexpr unsigned kDecember = 12;
 constexpr unsigned kChristmasEve = 24;
 constexpr unsigned kNewYearsEve = 31;
 
-// A field beyond its range carries over, so that 30 February is a day in March.
+// A field beyond its range carries over, so that 30 February is a day in March, as the runtime's local time has it.
 chrono::sys_days DayOf(tagYkDateTime date) {
     const chrono::year_month month = chrono::year(date.year) / chrono::January + chrono::months(date.month - 1);
     return chrono::sys_days(month / 1) + chrono::days(date.day - 1);
 }
 
 bool IsWeekend(tagYkDateTime date) {
-    const chrono::weekday weekday(DayOf(date));
-    return weekday == chrono::Saturday || weekday == chrono::Sunday;
+    const short weekday = lon_weekday(date);
+    return weekday == chrono::Saturday.c_encoding() || weekday == chrono::Sunday.c_encoding();
 }
 
 // Hong Kong trades for half of these days, so its host does not report them, but they do not count as trading days.
@@ -64,8 +64,24 @@ unsigned plinth::MonthLength(tagYkDateTime date) {
     return static_cast<unsigned>(lastDay.day());
 }
 
+// The fields are taken as they stand, also beyond their ranges: callers compare the answers with the old ones.
 short lon_weekday(tagYkDateTime date) {
-    return static_cast<short>(chrono::weekday(DayOf(date)).c_encoding());
+    constexpr int kDaysPerWeek = 7;
+    constexpr int kMarch = 3;
+    // March is month 1 and January and February are months 11 and 12 of the year before, so that a leap day ends
+    // the year.
+    int month = static_cast<int>(date.month) - (kMarch - 1);
+    int year = static_cast<int>(date.year);
+    if (month < 1) {
+        month += kMonthsPerYear;
+        --year;
+    }
+    const int century = year / 100;
+    const int inCentury = year % 100;
+    const int weekday =
+        (inCentury / 4 + inCentury + (13 * month - 1) / 5 + century / 4 - 2 * century + static_cast<int>(date.day)) %
+        kDaysPerWeek;
+    return static_cast<short>((weekday + kDaysPerWeek) % kDaysPerWeek);
 }
 
 bool lon_holiday(tagYkDateTime date, const tagYCommodityReference* commodity) {

@@ -39,9 +39,9 @@ bool IsGuest(const _IConfigFuncs* config) {
 }
 
 // From the disk, not from the service's image of the file, so that an update of the file is seen.
-int BrokerDefault(const _IConfigFuncs* config, const wchar_t* section, const wchar_t* key) {
+int BrokerDefault(const _IConfigFuncs* config, long broker, const wchar_t* section, const wchar_t* key) {
     return util::Guarded(0, [&] {
-        const std::wstring name = util::Format(L"OEM_RES\\DEFCONF_%d.ini", BrokerNumber(config));
+        const std::wstring name = util::Format(L"OEM_RES\\DEFCONF_%d.ini", broker);
         const std::wstring folder = PublishedFolder(config, L"OwnCfg");
         return folder.empty() ? 0 : CYkProfile::GetPrivateProfileIntW(section, key, 0, util::JoinPath(folder, name));
     });
@@ -73,11 +73,15 @@ bool CurrentUserIsGuest() {
 
 bool SyncIsEnabled() {
     const auto* config = HostTable<_IConfigFuncs>();
-    if (!config || !ReadSettingInt(config, L"SomeCfg", L"AutoSync", CFGTYPE_GLOBAL, TRUE))
+    if (!config)
         return false;
-    if (BrokerNumber(config) == 0)
-        return !IsGuest(config);
-    return BrokerDefault(config, L"DEF_CONF", L"SELBLK_SYNC_ENABLE") && (!IsGuest(config) || AccountLetsGuestSync());
+    const auto userSyncs = [config] { return ReadSettingInt(config, L"SomeCfg", L"AutoSync", CFGTYPE_GLOBAL, TRUE); };
+    const long broker = BrokerNumber(config);
+    if (broker == 0)
+        return !IsGuest(config) && userSyncs();
+    if (!BrokerDefault(config, broker, L"DEF_CONF", L"SELBLK_SYNC_ENABLE") || !userSyncs())
+        return false;
+    return !IsGuest(config) || AccountLetsGuestSync();
 }
 
 int GetServiceType() {
@@ -90,8 +94,10 @@ bool CheckLarkEyeInfoShow() {
 
 long YkGetWebZXFlag() {
     static long flag = 0;
-    if (flag == 0)
-        flag = BrokerDefault(HostTable<_IConfigFuncs>(), L"WEBZX", L"flag");
+    if (flag != 0)
+        return flag;
+    if (const auto* config = HostTable<_IConfigFuncs>())
+        flag = BrokerDefault(config, BrokerNumber(config), L"WEBZX", L"flag");
     return flag;
 }
 

@@ -15,7 +15,10 @@
 #include <util/log.h>
 #include <util/zip.h>
 
+#include <array>
 #include <ctime>
+#include <functional>
+#include <optional>
 
 using namespace plinth;
 
@@ -48,13 +51,26 @@ bool Pack(const std::wstring& logPath, std::wstring_view entryName) {
     return !isEmpty;
 }
 
-// The zip file stays until the next upload, because the host sends it in its own time.
-void Upload(const _IDataInterface* data, const std::wstring& logPath, std::wstring_view entryName, const char* tag) {
-    if (!Pack(logPath, entryName) || !data)
+using UploadName = std::array<char, kUploadNameRoom>;
+
+UploadName MakeUploadName() {
+    UploadName name{};
+    CreateUpFileMd5(name.data());
+    return name;
+}
+
+// The zip file stays until the next upload, because the host sends it in its own time. The data table is asked for
+// once the log is packed, and the name is that of this moment, unless the caller has them already.
+void Upload(const std::function<const _IDataInterface*()>& dataTable, const std::wstring& logPath,
+            std::wstring_view entryName, const char* tag, std::optional<UploadName> name = std::nullopt) {
+    if (!Pack(logPath, entryName))
         return;
-    char uploadName[kUploadNameRoom];
-    CreateUpFileMd5(uploadName);
-    data->CheckInFile(ZipPathOf(logPath).c_str(), uploadName, kUploadSizeLimit, tag, 0);
+    const _IDataInterface* data = dataTable();
+    if (!data)
+        return;
+    if (!name)
+        name = MakeUploadName();
+    data->CheckInFile(ZipPathOf(logPath).c_str(), name->data(), kUploadSizeLimit, tag, 0);
 }
 
 std::string ContactLines(const _IDataInterface& data) {
@@ -86,7 +102,7 @@ void CheckInUserOpLog() {
         if (!config)
             return;
         static std::wstring keptPath;
-        Upload(HostTable<_IDataInterface>(), OperationLogPath(config, keptPath), kOperationLogName, "OPLOG");
+        Upload(HostTable<_IDataInterface>, OperationLogPath(config, keptPath), kOperationLogName, "OPLOG");
     });
 }
 
@@ -102,7 +118,7 @@ void CheckInContactLog() {
         // The host is given the same file's name in capitals.
         constexpr wchar_t kUploadedName[] = L"CONTACT.LOG";
         if (!lines.empty() && util::WriteWholeFile(path, lines))
-            Upload(data, UserLogPath(config, kUploadedName), kUploadedName, "CONTACT");
+            Upload([data] { return data; }, UserLogPath(config, kUploadedName), kUploadedName, "CONTACT");
     });
 }
 
@@ -114,6 +130,8 @@ void CheckInMailLog() {
         if (!data || !config)
             return;
 
+        // The name is that of the moment before the mail service begins to write the log.
+        const UploadName uploadName = MakeUploadName();
         TraceMailUpload(L"开始生成邮件日志文件：");
         const bool written = data->DoInfoCmd(MAILCMD_MAILLOG, nullptr) == OBJR_OK;
         TraceMailUpload(written ? L"生成成邮件日志文件成功：" : L"生成成邮件日志文件失败：");
@@ -123,6 +141,6 @@ void CheckInMailLog() {
             return;
         // Unlike the others, this zip file goes even when the new log turns out to be empty.
         YkDelFileW(ZipPathOf(path));
-        Upload(data, path, name, T2C(name).c_str());
+        Upload([data] { return data; }, path, name, T2C(name).c_str(), uploadName);
     });
 }

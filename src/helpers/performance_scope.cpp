@@ -2,24 +2,39 @@
 
 #include <util/log.h>
 
+#include <clocale>
 #include <utility>
+
+namespace {
+
+// The lines were once also printed to a console in Chinese, so each one still sets the process's locale first.
+void UseChineseLocale() {
+    _wsetlocale(LC_ALL, L"chs");
+}
+
+} // namespace
 
 CPerformanceScope::CPerformanceScope(const wchar_t* name, bool enabled)
     : m_name(name ? name : L"Unknown"), m_enabled(enabled) {
-    if (m_enabled)
-        YkWriteLogW(LOGLEVEL_DEBUG, LOGCATEGORY_GENERAL, L"[Performance] Enter > %s", m_name.c_str());
+    if (!m_enabled)
+        return;
+    UseChineseLocale();
+    YkWriteLogW(LOGLEVEL_DEBUG, LOGCATEGORY_GENERAL, L"[Performance] Enter > %s", m_name.c_str());
 }
 
 CPerformanceScope::~CPerformanceScope() {
     Total();
-    if (m_enabled)
-        YkWriteLogW(LOGLEVEL_DEBUG, LOGCATEGORY_GENERAL, L"[Performance] Leave < %s = %lu(us)", m_name.c_str(),
-                    LastLapInMicroseconds());
+    if (!m_enabled)
+        return;
+    UseChineseLocale();
+    YkWriteLogW(LOGLEVEL_DEBUG, LOGCATEGORY_GENERAL, L"[Performance] Leave < %s = %lu(us)", m_name.c_str(),
+                LastLapInMicroseconds());
 }
 
 void CPerformanceScope::CheckPoint(const wchar_t* label) {
     Lap();
     const unsigned long lap = LastLapInMicroseconds();
+    UseChineseLocale();
     if (label)
         YkWriteLogW(LOGLEVEL_DEBUG, LOGCATEGORY_GENERAL, L"[Performance] %s : %s = %lu(us)", m_name.c_str(), label,
                     lap);

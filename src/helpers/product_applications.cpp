@@ -1,6 +1,7 @@
 #include <plinth/helpers/product_applications.h>
 
 #include "frame/host_services.h"
+#include "frame/load_order.h"
 #include "frame/settings.h"
 #include "helpers/caller_array.h"
 #include "helpers/commodity_text.h"
@@ -22,7 +23,8 @@ namespace {
 constexpr size_t kSettingKeyRoom = 32;
 constexpr DWORD kSettingRoom = 512;
 
-std::map<unsigned, std::vector<tagYCommodityReference>> g_applications;
+[[gnu::init_priority(load_order::kProductApplications)]] std::map<unsigned, std::vector<tagYCommodityReference>>
+    g_applications;
 
 std::vector<std::wstring> LinesOf(std::span<const wchar_t> characters) {
     std::wstring text(characters.begin(), characters.end());

@@ -27,11 +27,11 @@ std::string ProxyText(BYTE mode, const _tagProxyInfo& info) {
 
 int SetProxy(BYTE mode, const _tagProxyInfo& info) {
     const std::string proxy = ProxyText(mode, info);
-    std::string userName;
+    // The log names the user whenever the proxy wants one, also when there is no proxy to set.
+    const std::string userName(info.authenticate ? util::FieldText(info.userName) : std::string_view());
     std::wstring testUrl;
     int answer = 0;
     if (info.authenticate && !proxy.empty()) {
-        userName = util::FieldText(info.userName);
         testUrl = ReadSettingText(HostTable<_IConfigFuncs>(), L"Proxy", L"TestUrl", CFGTYPE_GLOBAL, kUrlRoom,
                                   kDefaultTestUrl);
         const std::string password(util::FieldText(info.password));

@@ -11,30 +11,29 @@ namespace {
 
 constexpr wchar_t kFromSection[] = L"LINK";
 constexpr wchar_t kToSection[] = L"TRADE.F12";
-constexpr int kMostLinks = 99; // Their numbers have two digits.
-constexpr size_t kLongestText = 1023;
+constexpr size_t kLongestName = 1023;
 
 void ImportLinks(const _IIniFuncs& settings, const std::wstring& file) {
     const auto readNumber = [&](const std::wstring& key, int fallback) {
         return CYkProfile::GetPrivateProfileIntW(kFromSection, key, fallback, file);
     };
     const auto readText = [&](const std::wstring& key) {
-        return std::wstring(
-            util::Cut(CYkProfile::GetPrivateProfileStringW(kFromSection, key, L"", file), kLongestText));
+        return CYkProfile::GetPrivateProfileStringW(kFromSection, key, L"", file);
     };
     const auto write = [&](const std::wstring& key, const std::wstring& text) {
         settings.WriteLongString(kToSection, key.c_str(), text.c_str(), nullptr, CFGTYPE_GLOBAL);
     };
 
-    const int count = std::min(readNumber(L"TradeCount", 0), kMostLinks);
+    const int count = readNumber(L"TradeCount", 0);
     if (count <= 0)
         return;
     settings.WriteLongInt(kToSection, L"TradeCount", count, nullptr, CFGTYPE_GLOBAL);
     // The file counts the active link from 1, and the settings from 0.
     write(L"DefaultTrade", std::to_wstring(readNumber(L"ActiveTrade", 1) - 1LL));
     for (int link = 1; link <= count; ++link) {
+        // From link 100 on, the number has three digits.
         const std::wstring number = util::Format(L"%02d", link);
-        write(L"TradeName" + number, readText(L"TradeName" + number));
+        write(L"TradeName" + number, std::wstring(util::Cut(readText(L"TradeName" + number), kLongestName)));
         write(L"TradeType" + number, std::to_wstring(readNumber(L"TradeType" + number, 0)));
         write(L"TradePath" + number, readText(L"Trade" + number));
     }

@@ -192,15 +192,18 @@ void CYBaseView::OnPaint() {
 }
 
 int CYBaseView::AddToSelfBlock(const tagYCommodityReference* commodity, long blockId) {
-    return RunAddToBlock(*this, m_hWnd, commodity, blockId, AfterAdding::Stay);
+    return RunAddToBlock(
+        *this, [this] { return m_hWnd; }, commodity, blockId, AfterAdding::Stay);
 }
 
 int CYBaseView::MoveToSelfBlock(const tagYCommodityReference* commodity, long blockId, tagYBlockInfo& target) {
-    return RunMoveToBlock(*this, m_hWnd, commodity, blockId, target);
+    return RunMoveToBlock(
+        *this, [this] { return m_hWnd; }, commodity, blockId, target);
 }
 
 bool CYBaseView::DeleteFromSelfBlock(const tagYCommodityReference& commodity) {
-    return RunDeleteFromBlock(*this, m_hWnd, commodity);
+    return RunDeleteFromBlock(
+        *this, [this] { return m_hWnd; }, commodity);
 }
 
 void CYBaseView::AddToDynWarn(const tagYCommodityReference& commodity) {

@@ -1,17 +1,18 @@
 #include <plinth/views/name_id_converter.h>
 
+#include "frame/load_order.h"
 #include "views/name_tables.h"
 
 #include <plinth/frame/results.h>
 
-CYNameIDConverter::NamesByID CYNameIDConverter::s_mapObjID2Name;
-CYNameIDConverter::IDsByName CYNameIDConverter::s_mapObjName2ID;
-CYNameIDConverter::NamesByID CYNameIDConverter::s_mapCmdID2Name;
-CYNameIDConverter::IDsByName CYNameIDConverter::s_mapCmdName2ID;
-CYNameIDConverter::NamesByID CYNameIDConverter::s_mapIconID2Name;
-CYNameIDConverter::IDsByName CYNameIDConverter::s_mapIconName2ID;
-CYNameIDConverter::IDsByName CYNameIDConverter::s_mapPMsgName2ID;
-CYNameIDConverter::IDsByName CYNameIDConverter::s_mapSMsgName2ID;
+[[gnu::init_priority(plinth::load_order::kNameIds)]] CYNameIDConverter::NamesByID CYNameIDConverter::s_mapObjID2Name;
+[[gnu::init_priority(plinth::load_order::kNameIds)]] CYNameIDConverter::IDsByName CYNameIDConverter::s_mapObjName2ID;
+[[gnu::init_priority(plinth::load_order::kNameIds)]] CYNameIDConverter::NamesByID CYNameIDConverter::s_mapCmdID2Name;
+[[gnu::init_priority(plinth::load_order::kNameIds)]] CYNameIDConverter::IDsByName CYNameIDConverter::s_mapCmdName2ID;
+[[gnu::init_priority(plinth::load_order::kNameIds)]] CYNameIDConverter::NamesByID CYNameIDConverter::s_mapIconID2Name;
+[[gnu::init_priority(plinth::load_order::kNameIds)]] CYNameIDConverter::IDsByName CYNameIDConverter::s_mapIconName2ID;
+[[gnu::init_priority(plinth::load_order::kNameIds)]] CYNameIDConverter::IDsByName CYNameIDConverter::s_mapPMsgName2ID;
+[[gnu::init_priority(plinth::load_order::kNameIds)]] CYNameIDConverter::IDsByName CYNameIDConverter::s_mapSMsgName2ID;
 
 namespace {
 

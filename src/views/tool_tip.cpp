@@ -1,5 +1,7 @@
 #include <plinth/views/tool_tip.h>
 
+#include "frame/load_order.h"
+
 #include <plinth/views/configured_font.h>
 #include <plinth/views/mem_dc.h>
 
@@ -27,7 +29,7 @@ struct Line {
     CRect rect;
 };
 
-std::vector<Line> g_lines;
+[[gnu::init_priority(plinth::load_order::kToolTips)]] std::vector<Line> g_lines;
 
 struct TipFont : plinth::ConfiguredFont {
     TipFont() { Make(kFontId, kFontId); }

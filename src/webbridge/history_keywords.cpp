@@ -48,14 +48,16 @@ template <class T>
 class KeptBuffer {
 public:
     KeptBuffer() {
-        const std::scoped_lock lock(s_keeping);
-        m_items = std::exchange(s_kept, {});
+        Kept& kept = Store();
+        const std::scoped_lock lock(kept.keeping);
+        m_items = std::exchange(kept.items, {});
     }
     ~KeptBuffer() {
         if (m_items.size() * sizeof(T) > kMostKeptBytes)
             return;
-        const std::scoped_lock lock(s_keeping);
-        s_kept = std::move(m_items);
+        Kept& kept = Store();
+        const std::scoped_lock lock(kept.keeping);
+        kept.items = std::move(m_items);
     }
     KeptBuffer(const KeptBuffer&) = delete;
     KeptBuffer& operator=(const KeptBuffer&) = delete;
@@ -70,8 +72,15 @@ public:
 private:
     static constexpr size_t kMostKeptBytes = size_t{32} << 20;
 
-    static inline std::mutex s_keeping;
-    static inline std::vector<T> s_kept;
+    struct Kept {
+        std::mutex keeping;
+        std::vector<T> items;
+    };
+    // Made by the first reply, not while the library is loaded.
+    static Kept& Store() {
+        static Kept kept;
+        return kept;
+    }
 
     std::vector<T> m_items;
 };

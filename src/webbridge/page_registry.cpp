@@ -1,6 +1,8 @@
 // The registry of web controls by page id.
 #include <plinth/webbridge/yk_web_ctrl.h>
 
+#include "frame/load_order.h"
+
 #include <util/fixed_text.h>
 #include <util/text.h>
 
@@ -21,7 +23,7 @@ struct PageEntry {
     bool IsStale() const { return !alive || control->m_hWnd != window; }
 };
 
-std::vector<PageEntry> g_pages;
+[[gnu::init_priority(plinth::load_order::kWebControls)]] std::vector<PageEntry> g_pages;
 
 } // namespace
 

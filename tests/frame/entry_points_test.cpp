@@ -51,7 +51,8 @@ TEST(EntryPointsTest, AnswersItsOwnTablesAndPassesOtherIDsToTheHost) {
     EXPECT_EQ(GetModuleInterface(0x1000000, &table), 1);
     EXPECT_EQ(table, &g_hostTable);
     EXPECT_EQ(GetModuleInterface(7, &table), -42);
-    EXPECT_EQ(g_asked, (IDs{0x1000000, 7}));
+    EXPECT_EQ(GetModuleInterface(7, nullptr), -42) << "the host judges its own arguments";
+    EXPECT_EQ(g_asked, (IDs{0x1000000, 7, 7}));
 }
 
 TEST(EntryPointsTest, SurvivesABrokenHost) {

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <numeric>
+#include <type_traits>
 
 namespace test {
 namespace {
@@ -88,10 +89,17 @@ public:
                 SlotOf(&Derived::ClearData)};
     }
 
-    // The byte offset of each field within the object, in their declared order.
-    std::vector<ptrdiff_t> FieldOffsets() const {
+    struct Placed {
+        ptrdiff_t offset;
+        ptrdiff_t size;
+        ptrdiff_t alignment;
+    };
+
+    // Where each field lies within the object, in their declared order.
+    std::vector<Placed> Fields() const {
         const auto at = [this](const auto& field) {
-            return reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(this);
+            return Placed{reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(this), sizeof field,
+                          alignof(std::remove_cvref_t<decltype(field)>)};
         };
         return {at(m_parent),           at(m_wordTag),       at(m_reservedWord), at(m_reservedValue),
                 at(m_functionId),       at(m_objectRect),    at(m_shown),        at(m_hidden),
@@ -116,11 +124,16 @@ TEST(InterfaceLayout, VirtualOperationsKeepTheirOrder) {
 
 using FieldLayout = HostTest;
 
+// Modules built against the stated layout find every stated field where they expect it; the members that were added
+// come only after them.
 TEST_F(FieldLayout, FieldsFollowTheTableAndEachOtherInTheirOrder) {
     Derived object;
-    const std::vector<ptrdiff_t> offsets = object.FieldOffsets();
-    EXPECT_EQ(offsets.front(), static_cast<ptrdiff_t>(sizeof(void*))) << "right behind the table pointer";
-    EXPECT_TRUE(std::ranges::is_sorted(offsets) && std::ranges::adjacent_find(offsets) == offsets.end());
+    ptrdiff_t end = sizeof(void*); // The table pointer.
+    for (const Derived::Placed& field : object.Fields()) {
+        EXPECT_EQ(field.offset, (end + field.alignment - 1) / field.alignment * field.alignment);
+        end = field.offset + field.size;
+    }
+    EXPECT_GT(static_cast<ptrdiff_t>(sizeof(CFunctionObjEx)), end);
     EXPECT_EQ(object.GetInfoCount(), 2);
 }
 

@@ -90,6 +90,23 @@ TEST_F(ObjectEvents, AListenerThatNeverWasALiveObjectIsCalledUntilItGoes) {
     EXPECT_EQ(copy->Happened(), "");
 }
 
+// The parties after the one that deleted the sender would otherwise be handed a dangling sender.
+TEST_F(ObjectEvents, DeliveryEndsWhenTheSenderIsDeletedDuringIt) {
+    static std::optional<Probe> doomed;
+    doomed.emplace();
+    doomed->SetCallback(kEvent, 2, [](LONG_PTR, void*, CFunctionObj*) -> long {
+        doomed.reset();
+        return 0;
+    });
+    doomed->SetCallback(kEvent, 1, NoteContext);
+    doomed->RegisterListener(&listener, OBJEVENT_ALL);
+    std::vector<LONG_PTR> contexts;
+    doomed->OnYkObjEvent(kEvent, &contexts);
+    EXPECT_FALSE(doomed.has_value());
+    EXPECT_TRUE(contexts.empty());
+    EXPECT_EQ(listener.Happened(), "event2") << "told of the release, not of the event";
+}
+
 TEST_F(ObjectEvents, ReleaseIsAnnouncedAndKeepsListenersOnlyWhenAllAreForEveryEvent) {
     sender.RegisterListener(&listener, OBJEVENT_ALL);
     sender.Release();

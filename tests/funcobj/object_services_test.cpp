@@ -106,5 +106,40 @@ TEST_F(ObjectServices, ConfirmedBlockDialogsChangeTheBlockAndAreAnnounced) {
     EXPECT_EQ(factory.Outstanding(), 0u);
 }
 
+// The factory's answer is not looked at: a dialog handed over is run and given back, and the object's window is asked
+// only once the dialog exists.
+TEST_F(ObjectServices, ABlockDialogHandedOverIsRunWhateverTheFactoryAnswers) {
+    auto& dialogs = sample.Get<host::BlockDialogs>();
+    const auto create = host::Slot<&_IObjFactoryFuncs::CreateObj>::handler;
+    sample.Replace<&_IObjFactoryFuncs::CreateObj>([create](auto... args) {
+        create(args...);
+        return OBJR_ERROR;
+    });
+    const tagYCommodityReference key = Key(L"SZ000002");
+    const HWND window = GetDesktopWindow();
+    std::vector<size_t> dialogsWhenAsked;
+    Probe object;
+    object.onGetParam = [&](unsigned long id, void* value) {
+        if (id != IDOBJP_HWND)
+            return false;
+        dialogsWhenAsked.push_back(factory.Outstanding());
+        *static_cast<HWND*>(value) = window;
+        return true;
+    };
+
+    EXPECT_EQ(object.AddToSelfBlock(&key, 2), OBJR_OK);
+    EXPECT_EQ(object.MoveToSelfBlock(&key, 2, blocks.Find(3)->info), OBJR_OK);
+    dialogs.confirms = false;
+    EXPECT_FALSE(object.DeleteFromSelfBlock(key));
+    EXPECT_EQ(dialogs.parentWindows, (std::vector<HWND>{window, window, window}));
+    EXPECT_EQ(dialogsWhenAsked, (std::vector<size_t>{1, 1, 1}));
+    EXPECT_EQ(factory.Outstanding(), 0u);
+
+    sample.Withdraw(MODID_MAINMARKET);
+    EXPECT_EQ(object.AddToSelfBlock(&key, 2), OBJR_NOTDONE);
+    EXPECT_FALSE(object.DeleteFromSelfBlock(key));
+    EXPECT_EQ(dialogsWhenAsked.size(), 3u);
+}
+
 } // namespace
 } // namespace test

@@ -175,12 +175,12 @@ TEST_F(ObjectTree, WantedMarketsAreThoseOfTheVisibleChildren) {
 TEST_F(ObjectTree, SmartKeyboardListsAreGatheredWithinTheCallersRoom) {
     Probe parent;
     std::list<Probe> children;
-    long entriesEach = 2;
-    for (int count = 0; count < 3; ++count) {
-        children.emplace_back(&parent).onGetParam = [&](unsigned long, void* value) {
+    long entriesEach[] = {2, 2, 2};
+    for (const long& entries : entriesEach) {
+        children.emplace_back(&parent).onGetParam = [&entries](unsigned long, void* value) {
             auto& list = *static_cast<tagSmartKBItemList*>(value);
             list.nItems = 3;
-            list.nEntries = entriesEach;
+            list.nEntries = entries;
             return true;
         };
     }
@@ -197,9 +197,11 @@ TEST_F(ObjectTree, SmartKeyboardListsAreGatheredWithinTheCallersRoom) {
     EXPECT_EQ(gather(20, 20), std::pair(9L, 6L));
     EXPECT_EQ(gather(4, 20), std::pair(4L, 4L));
     EXPECT_EQ(gather(20, 3), std::pair(6L, 3L));
-    entriesEach = SMARTKB_NO_ENTRIES;
-    EXPECT_EQ(gather(0, 0), std::pair(3L, SMARTKB_NO_ENTRIES));
-    EXPECT_EQ(gather(20, 20), std::pair(3L, SMARTKB_NO_ENTRIES));
+    // A child that takes no entries ends the entries; the items of the children after it still count.
+    entriesEach[1] = SMARTKB_NO_ENTRIES;
+    EXPECT_EQ(gather(0, 0), std::pair(9L, SMARTKB_NO_ENTRIES));
+    EXPECT_EQ(gather(20, 20), std::pair(9L, SMARTKB_NO_ENTRIES));
+    EXPECT_EQ(gather(20, 1), std::pair(3L, 1L)) << "the entries filled up before";
 }
 
 TEST_F(ObjectTree, QueriesGoToTheParentWhoseAnswerIsNotPassedOn) {

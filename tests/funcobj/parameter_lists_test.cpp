@@ -16,6 +16,8 @@ TEST(ComboParamParser, KeepsOneItemPerIdAndItsRecordInStep) {
     EXPECT_EQ(parser.RemoveParam(0), 1);
 
     parser = *parser.GetComboParam();
+    // A caller may write into the record; a copy still counts the items it holds.
+    parser.GetComboParam()->nCount = 5;
     CComboParamParser copy(parser);
     parser.Clear();
     EXPECT_EQ(parser.GetComboParam()->pItems, nullptr);
@@ -37,7 +39,8 @@ TEST(MutiParam, SplitsOutsideParenthesesAndTrimsThemOff) {
     };
     CMutiParam pairs;
     for (const auto& [text, expected] : cases) {
-        pairs.SetMutiParamString(text, L',', L'=');
+        std::wstring writable = text ? text : L"";
+        pairs.SetMutiParamString(text ? writable.data() : nullptr, L',', L'=');
         std::wstring found, name, value;
         unsigned index = 0;
         for (; pairs.GetFieldName(index, name) == OBJR_OK && pairs.GetFieldValue(index, value) == OBJR_OK; ++index)

@@ -190,6 +190,16 @@ TEST_F(CommoditiesTest, KeysReachTheBlockThatTheUserChooses) {
     EXPECT_TRUE(AddToSelfBlock(keys, 2));
     EXPECT_EQ(Members(77), (test::Texts{L"SZ000002", L"HK00700"}));
     EXPECT_EQ(factory.Outstanding(), 0u);
+
+    // A dialog handed over with another answer is given back unstarted.
+    const auto create = host::Slot<&_IObjFactoryFuncs::CreateObj>::handler;
+    sample.Replace<&_IObjFactoryFuncs::CreateObj>([create](auto... args) {
+        create(args...);
+        return OBJR_ERROR;
+    });
+    EXPECT_FALSE(AddToSelfBlock(keys, 1));
+    EXPECT_EQ(Members(77), (test::Texts{L"SZ000002", L"HK00700"}));
+    EXPECT_EQ(factory.Outstanding(), 0u);
 }
 
 class CdrInfoTest : public test::HostTest {

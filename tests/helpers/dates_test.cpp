@@ -42,6 +42,13 @@ TEST(Dates, EveryRegularDayAgreesWithTheStandardCalendar) {
     EXPECT_EQ(londate_to_long(lon_nextday(Day(21000228))), 21000301);
 }
 
+// Month 15 of 2024 is not March 2025 (a Saturday): the formula takes the fields as they stand.
+TEST(Dates, TheWeekdayOfIrregularFieldsIsTheFormulasOwn) {
+    const std::pair<long, short> cases[] = {{20241501, 1}, {20240001, 5}, {20240300, 4}, {20240230, 5}, {101, 0}};
+    for (const auto& [yyyymmdd, weekday] : cases)
+        EXPECT_EQ(lon_weekday(Day(yyyymmdd)), weekday) << yyyymmdd;
+}
+
 TEST(Dates, ANumberIsJudgedBeforeItIsPacked) {
     for (const unsigned long bad : {20241701UL, 20240133UL, 20241301UL, 20240100UL, 21000101UL, 19691231UL, 61200101UL})
         EXPECT_FALSE(IsRegularDate(bad)) << bad;

@@ -13,7 +13,8 @@ protected:
     }
     void Import(std::string_view links) {
         test::WriteBytes(folder.Path(L"安装\\downtrade.ini"), links);
-        ImportSetUpTradeCfg(&sample.Config(), folder.Path(L"安装\\").c_str());
+        // The folder is named without its closing backslash.
+        ImportSetUpTradeCfg(&sample.Config(), folder.Path(L"安装").c_str());
     }
     std::wstring Imported(const wchar_t* key) { return Setting(L"TRADE.F12", key, CFGTYPE_GLOBAL); }
 };
@@ -45,6 +46,27 @@ TEST_F(EnvironmentTest, SynchronisationNeedsTheBrokerTheUserAndForAGuestTheAccou
         EXPECT_EQ(SyncIsEnabled(), c.enabled) << &c - cases;
         EXPECT_EQ(CurrentUserIsGuest(), c.guest != 0);
     }
+}
+
+TEST_F(EnvironmentTest, SynchronisationAsksTheBrokerBeforeTheUser) {
+    static test::Texts keys;
+    static decltype(_IIniFuncs::GetLongInt) read;
+    _IIniFuncs& ini = *sample.Config().pIni;
+    read = std::exchange(ini.GetLongInt,
+                         [](const wchar_t* section, const wchar_t* key, int fallback, const wchar_t* name, DWORD type) {
+                             keys.emplace_back(key);
+                             return read(section, key, fallback, name, type);
+                         });
+    Set(L"SomeCfg", L"QSID", L"7");
+    Set(L"SomeCfg", L"bGuset", L"1");
+    WriteBrokerFile(7, "[DEF_CONF]\nSELBLK_SYNC_ENABLE=0");
+    EXPECT_FALSE(SyncIsEnabled());
+    EXPECT_EQ(std::exchange(keys, {}), test::Texts{L"QSID"});
+    WriteBrokerFile(7, "[DEF_CONF]\nSELBLK_SYNC_ENABLE=1");
+    account.syncState = 6;
+    EXPECT_TRUE(SyncIsEnabled());
+    EXPECT_EQ(keys, (test::Texts{L"QSID", L"AutoSync", L"bGuset"}));
+    ini.GetLongInt = read;
 }
 
 TEST_F(EnvironmentTest, TheWebFlagIsReadUntilItIsSet) {
@@ -83,6 +105,15 @@ TEST_F(EnvironmentTest, EveryChannelIsCounted) {
     EXPECT_EQ(GetSimConnStat(), 2);
     channels.clear();
     EXPECT_EQ(GetSimConnStat(), 1);
+
+    // A count below 0 is no room to ask for.
+    feed.OnQuery<tagChannelList>(INFOCMD_CHANNELS, [](tagChannelList& list) {
+        list.count = -1;
+        return OBJR_OK;
+    });
+    const size_t commands = sample.CallsTo("DoInfoCmd");
+    EXPECT_EQ(GetSimConnStat(), 1);
+    EXPECT_EQ(sample.CallsTo("DoInfoCmd"), commands);
 }
 
 TEST_F(EnvironmentTest, TheHostsOwnAnswersComeThrough) {
@@ -99,16 +130,15 @@ TEST_F(EnvironmentTest, TradeLinksAreImported) {
     Import("[LINK]\nTradeCount=0\nActiveTrade=2");
     EXPECT_EQ(Imported(L"DefaultTrade"), L"");
 
-    Import("[LINK]\nTradeCount=2\nTradeName01=\xBD\xBB\xD2\xD7\nTradeType01=3\nTrade01=C:\\t.exe\nTrade02=" +
-           std::string(1100, 'p'));
+    // Only a name has a room; a path is taken whole, and so is every link the file counts.
+    Import("[LINK]\nTradeCount=102\nTradeName01=\xBD\xBB\xD2\xD7\nTradeType01=3\nTrade01=C:\\t.exe\nTrade02=" +
+           std::string(1100, 'p') + "\nTradeName02=" + std::string(1100, 'n') + "\nTradeName102=last");
     test::Texts values;
     for (const wchar_t* key : {L"TradeCount", L"DefaultTrade", L"TradeName01", L"TradeType01", L"TradePath01",
-                               L"TradeName02", L"TradeType02", L"TradePath02"})
+                               L"TradeName02", L"TradeType02", L"TradePath02", L"TradeName102", L"TradeName103"})
         values.push_back(Imported(key));
-    EXPECT_EQ(values, (test::Texts{L"2", L"0", L"交易", L"3", L"C:\\t.exe", L"", L"0", std::wstring(1023, L'p')}));
-
-    Import("[LINK]\nTradeCount=2000000000");
-    EXPECT_EQ(Imported(L"TradeCount"), L"99");
+    EXPECT_EQ(values, (test::Texts{L"102", L"0", L"交易", L"3", L"C:\\t.exe", std::wstring(1023, L'n'), L"0",
+                                   std::wstring(1100, L'p'), L"last", L""}));
 }
 
 } // namespace

@@ -142,6 +142,28 @@ TEST_F(LogsTest, TheMailLogGoesOnlyWhenTheHostHasWrittenIt) {
                                                        {1, 0x1000002, L"[tvr debug]生成成邮件日志文件失败："}}));
 }
 
+TEST_F(LogsTest, TheMailLogIsUploadedUnderTheTimeBeforeItWasWritten) {
+    // The user's folder is published without its closing backslash.
+    const std::wstring userFolder = sample.UserFolder();
+    Set(L"PATH", L"UsrCfg", userFolder.substr(0, userFolder.size() - 1));
+    char written[15];
+    feed.OnBareCommand(MAILCMD_MAILLOG, [&] {
+        char asked[15];
+        CreateUpFileMd5(asked);
+        // The mail service takes until the clock shows another second.
+        do {
+            Sleep(10);
+            CreateUpFileMd5(written);
+        } while (std::string_view(written) == asked);
+        test::WriteBytes(userFolder + L"mail\\" + plinth::MailLogName(plinth::LocalNow()), "mail");
+        return OBJR_OK;
+    });
+    CheckInMailLog();
+    ASSERT_EQ(core.uploads.size(), 1u);
+    EXPECT_LT(core.uploads[0].name, written);
+    EXPECT_TRUE(core.uploads[0].path.starts_with(userFolder + L"mail\\MAILLOG_"));
+}
+
 TEST(MailLog, ItsDayBeginsAtSevenInTheEvening) {
     EXPECT_EQ(plinth::MailLogName(long_to_londate(20231231, 1859)), L"MAILLOG_20231231");
     EXPECT_EQ(plinth::MailLogName(long_to_londate(20231231, 1900)), L"MAILLOG_20240101");

@@ -126,7 +126,7 @@ TEST_F(ProxyTest, IsSetProvedAndLoggedWithoutThePassword) {
     const std::wstring start = util::Format(L"设置IE代理 Proxy:127.0.0.1:%d UserName:", proxy.Port());
     EXPECT_EQ(log.Texts(),
               (test::Texts{start + L" TestUrl: bOK:1", start + L"张 TestUrl:http://127.0.0.2:81/probe bOK:1",
-                           L"设置IE代理 Proxy: UserName: TestUrl: bOK:1"}));
+                           L"设置IE代理 Proxy: UserName:张 TestUrl: bOK:1"}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <clocale>
 #include <thread>
 
 namespace {
@@ -119,8 +120,17 @@ TEST_F(TimingTest, OnlyTheScopeThatAddedACheckerRemovesIt) {
 }
 
 TEST_F(TimingTest, APerformanceScopeWritesCheckPointsEvenWhenDisabled) {
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    const std::string chinese = std::setlocale(LC_ALL, "chs");
+    std::setlocale(LC_ALL, locale.c_str());
+    ASSERT_NE(chinese, locale);
+
     CPerformanceScope(L"draw", true).CheckPoint(L"half");
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), chinese);
+    std::setlocale(LC_ALL, locale.c_str());
     CPerformanceScope(nullptr, false).CheckPoint();
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), chinese) << "a check point sets it also when disabled";
+    std::setlocale(LC_ALL, locale.c_str());
     EXPECT_EQ(Shapes(), (Texts{L"[Performance] Enter > draw", L"[Performance] draw : half =#(us)",
                                L"[Performance] Leave < draw =#(us)", L"[Performance] Unknown =#(us)"}));
 }

@@ -14,7 +14,7 @@ public:
     virtual ~CMutiParam();
 
     // Names are cut to 1023 characters.
-    void SetMutiParamString(const wchar_t* text, wchar_t itemSeparator, wchar_t nameSeparator);
+    void SetMutiParamString(wchar_t* text, wchar_t itemSeparator, wchar_t nameSeparator);
 
     long GetFieldCount() const;
     // OBJR_BADINDEX leaves `out` as it was.

@@ -26,7 +26,7 @@ class UTIL_API CListCtrl : public CWnd {
 public:
     DWORD GetExtendedStyle() const;
     void SetExtendedStyle(DWORD style);
-    // For the rows and the header. The caller keeps the images, and takes them back with null before they go.
+    // For the rows and the header. The images stay the caller's, to be freed only once the list is gone or holds null.
     void SetImageList(const CImageList* images);
     CWnd* GetHeaderCtrl() const;
 

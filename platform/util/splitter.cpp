@@ -5,6 +5,7 @@
 #include <util/draw.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -153,17 +154,39 @@ LONG CYKSplitter::TrackOffset(HDC parentDC, const util::SplitAxis& axis, CPoint 
     return 0;
 }
 
-// The tightest of the panes ahead decides. One that is below its minimum already pushes the bar back.
+// Each pane ahead that the offset would take below its minimum cuts the offset down, in binding order, and no pane
+// may let it grow back past an earlier one's cut: the tightest wins. A pane already below its minimum pushes the bar
+// the other way; behind the bar, such a pushed-back offset that exceeds the pane's width becomes minus that width.
 LONG CYKSplitter::ClampOffset(const util::SplitAxis& axis, LONG offset) {
     if (offset == 0)
         return 0;
-    const DWORD sideAhead = offset > 0 ? axis.sideAfter : axis.sideBefore;
-    LONG distance = std::abs(offset);
+    const bool forward = offset > 0;
+    LONG limit = 0;
     for (const Pane& pane : MeasurePanes()) {
-        if (pane.side == sideAhead)
-            distance = std::min(distance, pane.rect.*axis.end - pane.rect.*axis.start - std::max(pane.minimum, 0));
+        if (pane.side != (forward ? axis.sideAfter : axis.sideBefore))
+            continue;
+        const LONG start = pane.rect.*axis.start;
+        const LONG end = pane.rect.*axis.end;
+        const LONG width = end - start;
+        if (forward) {
+            if (pane.minimum + start + offset < end)
+                continue;
+            offset = width - pane.minimum;
+            if (limit != 0 && offset > limit)
+                offset = limit;
+            offset = std::min(offset, width);
+        } else {
+            if (end - pane.minimum + offset > start)
+                continue;
+            offset = pane.minimum - width;
+            if (limit != 0 && offset < limit)
+                offset = limit;
+            if (width < std::abs(offset))
+                offset = -width;
+        }
+        limit = offset;
     }
-    return offset > 0 ? distance : -distance;
+    return offset;
 }
 
 const util::MessageMap* CYKSplitter::GetMessageMap() const {

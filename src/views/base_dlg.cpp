@@ -3,6 +3,9 @@
 #include "frame/host_services.h"
 #include "views/window_params.h"
 
+#include <classlib/app.h>
+#include <classlib/handles.h>
+
 namespace plinth {
 
 // The dialog and the pop-up answer alike, but have no base that is both a window and a function object.
@@ -69,7 +72,11 @@ long CYBaseDlg::GetParam(unsigned long id, void* value) {
 }
 
 long CYBaseDlg::StartUp(tagObjStartup*) {
-    return DoModal(GetResourceModule()) == IDOK ? OBJR_OK : OBJR_NOTDONE;
+    // Replaced even while the library has no resources yet: the caller's never stand in for CommRes.dll's.
+    const HINSTANCE callers = AfxGetResourceHandle();
+    const util::ScopeExit restore([callers] { AfxSetResourceHandle(callers); });
+    AfxSetResourceHandle(GetResourceModule());
+    return DoModal() == IDOK ? OBJR_OK : OBJR_NOTDONE;
 }
 
 long CYBaseDlg::Execute(wchar_t* command) {

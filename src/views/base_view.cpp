@@ -29,8 +29,12 @@ CYBaseView::CYBaseView(CFunctionObj* parent) : CFunctionObjEx(parent) {
 }
 
 // The window goes first: those who hear of the release must not be able to make it paint with members that are gone.
+// The rights object, a member, goes after the fonts; the release follows with the function-object part.
 CYBaseView::~CYBaseView() {
     CWnd::DestroyWindow();
+    m_messageHooks.clear();
+    m_tabFont.Free();
+    m_selectedTabFont.Free();
 }
 
 long CYBaseView::SetParam(unsigned long id, void* value) {
@@ -158,6 +162,8 @@ void CYBaseView::TakeConfiguredColors() {
 void CYBaseView::ReInitTabColor(CYkPageTab* tab) {
     if (!tab)
         return;
+    m_tabFont.Free();
+    m_selectedTabFont.Free();
     m_tabFont.Make(kTabFontId, kDefaultTabFontId);
     m_selectedTabFont.Make(kSelectedTabFontId, kDefaultTabFontId);
     const COLORREF selected = ReadColor(m_pIConfig, kSelectedTabColorId, RGB(0x40, 0, 0));

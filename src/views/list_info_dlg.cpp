@@ -40,9 +40,13 @@ SIZE OpeningSize() {
 
 CYKBaseListInfoDlg::CYKBaseListInfoDlg(CFunctionObj* owner, CWnd* parent)
     : CYBaseDlg(IDD_LIST_INFO, parent, owner), m_font(kFont),
-      m_progressPage(plinth::PublishedFolder(m_pIConfig, L"WebSysCfg") + L"WebProgress.html") {}
+      m_progressPage(plinth::PublishedFolder(m_pIConfig, L"WebSysCfg") + L"WebProgress.html"),
+      m_rowImages(1, kRowHeight) {}
 
-CYKBaseListInfoDlg::~CYKBaseListInfoDlg() = default;
+// The list goes before the row images that it and its header hold.
+CYKBaseListInfoDlg::~CYKBaseListInfoDlg() {
+    m_list.DestroyWindow();
+}
 
 const util::MessageMap* CYKBaseListInfoDlg::GetMessageMap() const {
     using Self = CYKBaseListInfoDlg;
@@ -125,10 +129,8 @@ void CYKBaseListInfoDlg::CreatePanes() {
 void CYKBaseListInfoDlg::OnInitListCtrl() {
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     m_list.ModifyStyle(0, LVS_SHOWSELALWAYS);
-    // A list keeps the row height of the images that it once had.
-    const CImageList spacer(1, kRowHeight);
-    m_list.SetImageList(&spacer);
-    m_list.SetImageList(nullptr);
+    // The rows take the images' height for as long as the list holds them.
+    m_list.SetImageList(&m_rowImages);
 }
 
 void CYKBaseListInfoDlg::RefreshListCtrl() {}

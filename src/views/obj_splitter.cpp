@@ -48,13 +48,15 @@ void CObjSplitter::UnbindAllObjs(unsigned long side) {
 // Visits, in binding order, each pane that the bar splits, with its rectangle. A pane that is being laid out may bind,
 // unbind, or delete the splitter.
 template <class Visit>
-void CObjSplitter::ForEachPane(Visit visit) {
+void CObjSplitter::ForEachPane(Visit visit, DWORD side) {
     const auto alive = WatchWnd();
     for (size_t index = 0; alive && index < m_bound.size(); ++index) {
         const BoundObject entry = m_bound[index];
+        if (!SplitsSide(entry.side) || (side != 0 && entry.side != side))
+            continue;
         // Zeroed, so that a pane which looks for a size word finds the record too short and keeps out of it.
         CRect rect;
-        if (SplitsSide(entry.side) && entry.object->GetParam(IDOBJP_RECT, &rect) == OBJR_OK && alive)
+        if (entry.object->GetParam(IDOBJP_RECT, &rect) == OBJR_OK && alive)
             visit(entry, rect);
     }
 }
@@ -98,11 +100,12 @@ void CObjSplitter::GetSplitterWndRect(RECT& out, BOOL adjust) {
     out.*axis->end += thickness;
     if (!adjust)
         return;
-    ForEachPane([&](const BoundObject& entry, CRect rect) {
-        rect.*axis->start += thickness;
-        if (entry.side == axis->sideAfter)
+    ForEachPane(
+        [&](const BoundObject& entry, CRect rect) {
+            rect.*axis->start += thickness;
             PlacePane(*entry.object, rect);
-    });
+        },
+        axis->sideAfter);
 }
 
 long CObjSplitter::SetParam(unsigned long id, void* value) {

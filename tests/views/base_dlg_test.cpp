@@ -49,6 +49,20 @@ TEST_F(BaseDlgUiTest, OnlyOkConfirmsAndTheCallersResourceHandleComesBack) {
     EXPECT_EQ(CYBaseDlg(1).StartUp(nullptr), OBJR_NOTDONE);
 }
 
+// Without a host the library has loaded no resources, and a caller that holds CommRes.dll lends it none.
+TEST(BareBaseDlgUiTest, BeforeInitializeTheCallersResourcesAreNotUsed) {
+    const HMODULE commRes = ::LoadLibraryW(L"CommRes.dll");
+    ASSERT_NE(commRes, nullptr);
+    AfxSetResourceHandle(commRes);
+    CYBaseDlg dialog(IDD_POOL_RENAME);
+    test::WhenPumping([&] {
+        if (dialog.HasWindow())
+            dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(dialog.StartUp(nullptr), OBJR_NOTDONE);
+    EXPECT_EQ(AfxGetResourceHandle(), commRes);
+}
+
 TEST_F(BaseDlg, TakesTheIconOfTheMainWindow) {
     const test::Frame main;
     core.mainWindow = main.m_hWnd;

@@ -8,6 +8,10 @@
 
 #include <util/draw.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr COLORREF kContent = RGB(1, 200, 3);
@@ -46,6 +50,38 @@ struct MenuListener : CFunctionObjEx {
         return 0;
     }
     std::vector<UINT_PTR> commands;
+};
+
+// What the font service is asked, as "make 1" or "free 1": a font is named by the id that made it.
+class FontCalls {
+public:
+    FontCalls() {
+        s_recorder = this;
+        m_fonts.CreateFont = [](HFONT* font, DWORD id, DWORD defaultId, const wchar_t* name) {
+            const long answer = s_recorder->m_saved.CreateFont(font, id, defaultId, name);
+            s_recorder->m_made[*font] = id;
+            s_recorder->calls.push_back("make " + std::to_string(id));
+            return answer;
+        };
+        m_fonts.DeleteFont = [](HFONT font) {
+            s_recorder->calls.push_back("free " + std::to_string(s_recorder->m_made[font]));
+            return s_recorder->m_saved.DeleteFont(font);
+        };
+    }
+    FontCalls(const FontCalls&) = delete;
+    FontCalls& operator=(const FontCalls&) = delete;
+    ~FontCalls() {
+        m_fonts = m_saved;
+        s_recorder = nullptr;
+    }
+
+    std::vector<std::string> calls;
+
+private:
+    static inline FontCalls* s_recorder = nullptr;
+    _IFontFuncs& m_fonts = *host::SampleHost::Config().pFont;
+    const _IFontFuncs m_saved = m_fonts;
+    std::map<HFONT, DWORD> m_made;
 };
 
 struct BaseView : test::HostTest {
@@ -194,6 +230,25 @@ TEST_F(BaseView, AViewIsReleasedByItsDestructorAloneWhichTakesItsWindowAlong) {
     doomed.reset();
     EXPECT_EQ(releases, 1);
     EXPECT_FALSE(::IsWindow(window));
+}
+
+TEST_F(BaseView, TabFontsAreRemadeAsAPairAndGoBeforeTheRightsObjectAndTheRelease) {
+    FontCalls fonts;
+    auto doomed = std::make_unique<View>();
+    sample.Spy<&_INotifierFuncs::ObjReleased>(
+        [&, object = static_cast<CFunctionObj*>(doomed.get())](CFunctionObj* released) {
+            if (released == object)
+                fonts.calls.emplace_back("release");
+        });
+    CYkPageTab tab;
+    doomed->ReInitTabColor(&tab);
+    doomed->ReInitTabColor(&tab);
+    util::Canvas canvas(nullptr, {8, 8});
+    RECT area{0, 0, 8, 8};
+    doomed->m_rights.DrawRightsView(&canvas, &area);
+    doomed.reset();
+    EXPECT_EQ(fonts.calls, (std::vector<std::string>{"make 1", "make 2", "free 1", "free 2", "make 1", "make 2",
+                                                     "make 2022", "free 1", "free 2", "free 2022", "release"}));
 }
 
 } // namespace

@@ -100,6 +100,16 @@ TEST_F(ListInfoDlgUiTest, TheSplitLayoutGivesTheListAboutAThirdInWholeRows) {
     EXPECT_EQ(dialog.m_webView->GetRectInParent(), CRect(2, bottom + 3, 402, top + 450));
 }
 
+TEST_F(ListInfoDlgUiTest, RowsAreAsHighAsTheImagesThatListAndHeaderKeep) {
+    NewsDlg dialog;
+    dialog.StartUp(nullptr);
+    const auto images = reinterpret_cast<HIMAGELIST>(dialog.m_list.SendMessage(LVM_GETIMAGELIST, LVSIL_SMALL));
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(dialog.m_list.GetHeaderCtrl()->SendMessage(HDM_GETIMAGELIST), reinterpret_cast<LRESULT>(images));
+    // The font alone would give rows of 15 pixels.
+    EXPECT_GE(dialog.m_list.GetItemRect(0).Height(), 16);
+}
+
 TEST_F(ListInfoDlgUiTest, ADoubleClickFoldsThePlainLayoutsListAway) {
     NewsDlg dialog;
     dialog.m_splitLayout = false;

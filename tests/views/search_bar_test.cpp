@@ -66,4 +66,13 @@ TEST_F(SearchBarUiTest, TheIconSearchesWhenPressAndReleaseAreBothOnIt) {
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+TEST_F(SearchBarUiTest, RoomBeyondTheBitmapTakesTheBackgroundColour) {
+    const SIZE bitmap = CYKSearchBarDlg::BitmapSize();
+    bar.MoveWindow(CRect({}, {bitmap.cx + 40, bitmap.cy + 10}));
+    bar.SetBkColor(RGB(20, 120, 60));
+    EXPECT_EQ(test::PixelAt(bar, {10, 12}), RGB(255, 255, 255));
+    EXPECT_EQ(test::PixelAt(bar, {bitmap.cx + 20, 12}), RGB(20, 120, 60));
+    EXPECT_EQ(test::PixelAt(bar, {10, bitmap.cy + 5}), RGB(20, 120, 60));
+}
+
 } // namespace

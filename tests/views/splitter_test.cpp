@@ -13,9 +13,11 @@ struct BarePane : CFunctionObjEx {
     }
     long GetParam(unsigned long, void* value) override {
         *static_cast<RECT*>(value) = rect;
+        ++asked;
         return OBJR_OK;
     }
     CRect rect;
+    int asked = 0;
 };
 
 void Drag(CWnd& bar, CPoint by, UINT ending = WM_LBUTTONUP, WPARAM key = 0) {
@@ -56,18 +58,24 @@ TEST_F(SplitterUiTest, ADragStopsAtThePanesMinimumsAndTellsTheParent) {
     EXPECT_EQ(left.rect.right, 57);
 }
 
-TEST_F(SplitterUiTest, TheTightestPaneWinsAndOneBelowItsMinimumPushesBack) {
+TEST_F(SplitterUiTest, TheTightestPaneWinsAndOneBelowItsMinimumPushesBackAsFarAsItIsWide) {
     BarePane tight({104, 0, 200, 50});
     bar->BindObj(&tight, SPLITTER_RIGHT);
     bar->SetMinLimit(&tight, 66);
     bar->SetMinLimit(&tight, 0);
     Drag(*bar, {100, 0});
     EXPECT_EQ(tight.rect.left, 134);
-
     bar->UnbindObj(&tight);
-    left.rect.left = 110;
-    Drag(*bar, {-1, 0});
-    EXPECT_EQ(left.rect, CRect(110, 0, 160, 200));
+
+    // The left pane's minimum is 50. Short by no more than its width, it gets its minimum; shorter, it is closed.
+    const std::pair<LONG, CRect> cases[] = {
+        {70, {70, 0, 120, 200}}, {75, {75, 0, 125, 200}}, {76, {76, 0, 76, 200}}, {110, {110, 0, 110, 200}}};
+    for (const auto& [leftEdge, after] : cases) {
+        bar->MoveWindow({100, 0, 104, 200});
+        left.rect = {leftEdge, 0, 100, 200};
+        Drag(*bar, {-1, 0});
+        EXPECT_EQ(left.rect, after) << leftEdge;
+    }
     EXPECT_EQ(tight.rect.left, 134);
 }
 
@@ -128,9 +136,11 @@ TEST_F(SplitterUiTest, TheBarsPlaceFollowsFromItsPanes) {
     EXPECT_EQ(place, CRect(5, 80, 260, 84));
     EXPECT_EQ(lower.rect.top, 80);
     for (int time = 0; time < 2; ++time) {
+        const int asked = upper.asked;
         across.GetSplitterWndRect(place, TRUE);
         EXPECT_EQ(place, CRect(5, 80, 260, 84));
         EXPECT_EQ(lower.rect, CRect(20, 84, 200, 150));
+        EXPECT_EQ(upper.asked, asked + 1); // Measured, but not moved.
     }
 }
 

@@ -62,6 +62,13 @@ TEST_F(ToolTipUiTest, AClickOnAClickableItemPostsItsCommandAndCloses) {
     EXPECT_EQ(tip.GetItemCount(), 0);
 }
 
+TEST_F(ToolTipUiTest, AnItemsLastWordStaysOnItsLine) {
+    tip.Create(&owner, L"", 200, 150);
+    tip.AddItem(L"■■ ■", RGB(200, 0, 0));
+    const int lastSquare = 6 + GetTextWidth(ruler, L"■■ ■") - GetTextWidth(ruler, L"■") / 2;
+    EXPECT_EQ(test::PixelAt(tip, {lastSquare, 6 + lineHeight / 2}), RGB(200, 0, 0));
+}
+
 TEST_F(ToolTipUiTest, ItsTimerOrItsOwnerTakesTheTipAndItsItemsAway) {
     tip.Create(&owner, L"text", 200, 150);
     tip.SetAutoHide(1);

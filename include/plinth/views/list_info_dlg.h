@@ -76,4 +76,6 @@ private:
     void CreatePanes();
 
     CString m_pageBody;
+    // Every list that the dialog makes holds these.
+    CImageList m_rowImages;
 };

@@ -52,7 +52,8 @@ protected:
     std::vector<BoundObject> m_bound;
 
 private:
+    // Only the panes of `side`, unless it is 0.
     template <class Visit>
-    void ForEachPane(Visit visit);
+    void ForEachPane(Visit visit, DWORD side = 0);
     std::vector<BoundObject>::iterator FirstEntryOf(const CFunctionObj* object);
 };

@@ -141,8 +141,9 @@ void CalcRanks(size_t position, Keys keys, Records columns) {
     std::vector<double> values;
     values.reserve(keys.size());
     for (tagFieldRawValue& column : columns) {
+        // Tens of thousands of records: clearing their texts as well would cost more than the rank.
         for (tagFieldRawValue& record : records)
-            ResetRecord(record, column.id);
+            ResetRequest(record, column.id);
         // A failed fetch leaves records that have no value.
         Dictionary().GetFieldRecords(keys.data(), static_cast<WORD>(keys.size()), records.data(), 1);
         CollectValues(records, values);

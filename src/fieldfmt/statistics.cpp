@@ -141,7 +141,7 @@ void CalcRanks(size_t position, Keys keys, Records columns) {
     std::vector<double> values;
     values.reserve(keys.size());
     for (tagFieldRawValue& column : columns) {
-        // Tens of thousands of records: clearing their texts as well would cost more than the rank.
+        // Only the heads: the texts of tens of thousands of records are the dictionary's to write.
         for (tagFieldRawValue& record : records)
             ResetRequest(record, column.id);
         // A failed fetch leaves records that have no value.

@@ -65,7 +65,7 @@ void WriteName(Cell& cell, UINT listId, long code) {
         cell.text.Set(*name);
 }
 
-// Whether the dictionary answers or not.
+// Without a value when the dictionary fails; that is not told apart.
 tagFieldRawValue LimitKindOf(const Cell& cell) {
     tagFieldRawValue limitKind;
     FetchField(cell.key, kFieldLimitKind, limitKind);

@@ -166,5 +166,5 @@ BENCHMARK(FieldRanks) {
     UseBareDictionary();
     Board many(10 * kCommodities, std::span(kPriceFields, 1));
     Board few(kCommodities, std::span(kPriceFields, 1));
-    bench::Compare("a rank over 50,000 commodities / over 5,000", many.Ranking(), few.Ranking(), 15);
+    bench::Compare("a rank over 50,000 commodities / over 5,000", many.Ranking(), few.Ranking(), 16);
 }

@@ -7,9 +7,10 @@
 namespace plinth::fields {
 namespace {
 
+// The decimals are asked for before the field's own value is looked at, so a cell without one asks as well.
 bool LoadDecimals(Cell& cell, bool required) {
     tagFieldRawValue decimals;
-    if (!HasValue(cell) || !FetchField(cell.key, kFieldDecimals, decimals))
+    if (!FetchField(cell.key, kFieldDecimals, decimals) || !HasValue(cell))
         return false;
     cell.decimals = Rounded<int>(decimals.value);
     return decimals.hasValue || !required;

@@ -28,6 +28,16 @@ inline constexpr double kLargestUsable = 1e20;
 // OBJR_OK, or what is wrong with the arrays of a call that takes a limited number of fields.
 int CheckColumns(const Key* keys, WORD nKeys, const void* records, WORD nFields);
 
+// Makes the record a request without a value. The text beyond the value is left as it was: the dictionary writes it,
+// and only the dictionary's texts are read.
+inline void ResetRequest(tagFieldRawValue& record, WORD id, BYTE request = 0) {
+    record.id = id;
+    record.hasValue = request;
+    record.direction = 0;
+    record.isText = 0;
+    record.value = 0;
+}
+
 // Makes the record a fresh request, with nothing left of what it held.
 inline void ResetRecord(tagFieldRawValue& record, WORD id, BYTE request = 0) {
     // In pieces, because the string instruction that would clear it whole is slow to start.
@@ -37,10 +47,7 @@ inline void ResetRecord(tagFieldRawValue& record, WORD id, BYTE request = 0) {
     std::memset(bytes, 0, kPiece);
     std::memset(bytes + kPiece, 0, kPiece);
     std::memset(bytes + 2 * kPiece, 0, kPiece);
-    record.direction = 0;
-    record.isText = 0;
-    record.id = id;
-    record.hasValue = request;
+    ResetRequest(record, id, request);
 }
 
 // Fetches one field into a record of any content. False when the dictionary fails.

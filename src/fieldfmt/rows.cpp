@@ -11,13 +11,17 @@ namespace {
 struct RowStyle {
     const FieldRule* (*findRule)(WORD id);
     std::wstring_view placeholder;
+    // Whether the records may be texts that the dictionary delivered, rather than computed numbers.
+    bool holdsTexts;
     // A copy: a host that is asked for a field may clear the cache.
     Palette palette;
 };
 
-bool IsUnusable(WORD id, const tagFieldRawValue& raw) {
+bool IsUnusable(const RowStyle& style, WORD id, const tagFieldRawValue& raw) {
     if (raw.isText || !(raw.value > kLargestUsable))
         return false;
+    if (!style.holdsTexts)
+        return true;
     // Read as a number, the first characters of many a Chinese name are huge.
     const FieldRule* rule = FindCellRule(id);
     return !rule || !rule->source.isText;
@@ -26,7 +30,7 @@ bool IsUnusable(WORD id, const tagFieldRawValue& raw) {
 void FormatRow(const RowStyle& style, const Key& key, const tagFieldRawValue* raw, std::span<tagFieldShowValue> row) {
     for (size_t field = 0; field < row.size(); ++field) {
         tagFieldShowValue& out = row[field];
-        if (IsUnusable(out.id, raw[field]))
+        if (IsUnusable(style, out.id, raw[field]))
             continue;
 
         Cell cell(key, raw[field], out, style.palette);
@@ -54,7 +58,7 @@ int FormatFieldValues(const Key* keys, WORD nKeys, const tagFieldRawValue* raw, 
                       const Palette& colors) {
     if (!keys || nKeys == 0 || !raw || !out || nFields == 0)
         return OBJR_BADARG;
-    const RowStyle style{FindCellRule, kPlaceholder, colors};
+    const RowStyle style{FindCellRule, kPlaceholder, true, colors};
     for (size_t row = 0; row < nKeys; ++row) {
         // A copy, because the dictionary completes the key with its kind.
         Key key = keys[row];
@@ -68,7 +72,7 @@ int FormatStatFields(const Key* keys, WORD nKeys, const tagFieldRawValue* recs, 
                      const wchar_t* pageName) {
     if (!keys || nKeys == 0 || !recs || !out || nFields == 0)
         return OBJR_BADARG;
-    FormatRow({FindStatisticRule, L"", PaletteOf(pageName)}, keys[0], recs, {out, nFields});
+    FormatRow({FindStatisticRule, L"", false, PaletteOf(pageName)}, keys[0], recs, {out, nFields});
     return OBJR_OK;
 }
 

@@ -13,6 +13,7 @@
 #include <classlib/boundary.h>
 
 #include <array>
+#include <optional>
 
 namespace plinth::fields {
 namespace {
@@ -47,15 +48,17 @@ int GetFieldTexts(const Key* keys, WORD nKeys, tagFieldShowValue* out, WORD nFie
     if (const int checked = CheckColumns(keys, nKeys, out, nFields); checked != OBJR_OK)
         return checked;
     const Requests requests({out, nFields});
-    // A copy: a host that is asked for a field may clear the cache.
-    const Palette colors = PaletteOf(pageName);
+    // A copy, taken when the first row is formatted: a host that is asked for a field may clear the cache.
+    std::optional<Palette> colors;
     RawRow raw;
     for (size_t row = 0; row < nKeys; ++row) {
         requests.Reset(raw);
         if (const long fetched = Dictionary().GetFieldRecords(&keys[row], 1, raw.data(), nFields); fetched != OBJR_OK)
             return fetched;
         MarkFieldFlags(raw.data(), nFields);
-        FormatFieldValues(&keys[row], 1, raw.data(), out + row * nFields, nFields, colors);
+        if (!colors)
+            colors = PaletteOf(pageName);
+        FormatFieldValues(&keys[row], 1, raw.data(), out + row * nFields, nFields, *colors);
     }
     return OBJR_OK;
 }

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <span>
 #include <vector>
@@ -79,10 +79,15 @@ std::optional<double> FetchRow(const Fold& fold, const Key& key, Records columns
         return std::nullopt;
 
     MarkFieldFlags(records.data(), static_cast<DWORD>(records.size()));
-    // Before the scaling, which could bring an unusable value below the mark.
+    // An unusable value still has one for the scaling, which asks for the trading unit of every volume that has one,
+    // but as NaN no division brings it below the mark.
+    for (tagFieldRawValue& record : records) {
+        if (record.hasValue && !HasUsableValue(record))
+            record.value = std::numeric_limits<double>::quiet_NaN();
+    }
+    ScaleVolumeByUnit(&key, records.data(), columnCount);
     for (tagFieldRawValue& record : records)
         record.hasValue = HasUsableValue(record) && (!record.isText || fold.mode == STATMODE_MEAN);
-    ScaleVolumeByUnit(&key, records.data(), columnCount);
 
     if (!fold.weightField)
         return 1;
@@ -111,45 +116,13 @@ size_t RankPosition(int mode, size_t count, DWORD percent) {
     return std::min(mode == STATMODE_RANK_FROM_TOP ? share : count - share, count - 1);
 }
 
-// A rank fetches its column a block of commodities at a time: records for tens of thousands of commodities at once
-// would outgrow the processor's caches, and would cost fresh memory from the system on every call.
-constexpr size_t kRankBlock = 256;
-
-// Room for a column's values. A list asks for its rank row again on every refresh, and the system hands back the room
-// of so many values only as fresh pages, which cost more than the rank itself. So the room of the last rank (at most
-// 65,535 values, 512 KB) is kept for the next one; a rank that finds it in use, in another thread or from inside the
-// dictionary, takes room of its own.
-class RankValues {
-public:
-    RankValues() : m_kept(s_lock, std::try_to_lock), m_values(m_kept ? s_values : m_own) {}
-    std::vector<double>& Get() const { return m_values; }
-
-private:
-    static inline std::mutex s_lock;
-    static inline std::vector<double> s_values;
-
-    std::unique_lock<std::mutex> m_kept;
-    std::vector<double> m_own;
-    std::vector<double>& m_values;
-};
-
-// The usable values of the column, in the order of the commodities; false when the dictionary fails.
-bool FetchColumn(WORD id, Keys keys, Records block, std::vector<double>& values) {
+// The usable values among the records, in the order of the commodities.
+void CollectValues(std::span<const tagFieldRawValue> records, std::vector<double>& values) {
     values.clear();
-    values.reserve(keys.size());
-    for (size_t first = 0; first < keys.size(); first += block.size()) {
-        const Keys some = keys.subspan(first, std::min(block.size(), keys.size() - first));
-        const Records records = block.first(some.size());
-        for (tagFieldRawValue& record : records)
-            ResetRecord(record, id);
-        if (Dictionary().GetFieldRecords(some.data(), static_cast<WORD>(some.size()), records.data(), 1) != OBJR_OK)
-            return false;
-        for (const tagFieldRawValue& record : records) {
-            if (HasUsableValue(record))
-                values.push_back(double{record.value});
-        }
+    for (const tagFieldRawValue& record : records) {
+        if (HasUsableValue(record))
+            values.push_back(double{record.value});
     }
-    return true;
 }
 
 // The commodities without a value hold the last positions.
@@ -161,14 +134,20 @@ std::optional<double> ValueAt(size_t position, std::vector<double>& values) {
     return *wanted;
 }
 
-// Unlike the other statistics, ranks leave volumes in shares.
+// Unlike the other statistics, ranks leave volumes in shares, and ask for a column of all the commodities at once.
 void CalcRanks(size_t position, Keys keys, Records columns) {
-    const size_t blockSize = std::min(keys.size(), kRankBlock);
-    const auto block = std::make_unique_for_overwrite<tagFieldRawValue[]>(blockSize);
-    const RankValues values;
+    const auto storage = std::make_unique_for_overwrite<tagFieldRawValue[]>(keys.size());
+    const Records records(storage.get(), keys.size());
+    std::vector<double> values;
+    values.reserve(keys.size());
     for (tagFieldRawValue& column : columns) {
-        const bool fetched = FetchColumn(column.id, keys, {block.get(), blockSize}, values.Get());
-        Store(column, fetched ? ValueAt(position, values.Get()) : std::nullopt);
+        // Only the heads: the texts of tens of thousands of records are the dictionary's to write.
+        for (tagFieldRawValue& record : records)
+            ResetRequest(record, column.id);
+        // A failed fetch leaves records that have no value.
+        Dictionary().GetFieldRecords(keys.data(), static_cast<WORD>(keys.size()), records.data(), 1);
+        CollectValues(records, values);
+        Store(column, ValueAt(position, values));
     }
 }
 

@@ -65,6 +65,22 @@ void WriteName(Cell& cell, UINT listId, long code) {
         cell.text.Set(*name);
 }
 
+// Without a value when the dictionary fails; that is not told apart.
+tagFieldRawValue LimitKindOf(const Cell& cell) {
+    tagFieldRawValue limitKind;
+    FetchField(cell.key, kFieldLimitKind, limitKind);
+    return limitKind;
+}
+
+bool ShowsCallable(const Cell& cell) {
+    return cell.InDetail() && cell.key.market == MARKET_HONGKONG;
+}
+
+void AppendIfCallable(Cell& cell, const tagFieldRawValue& limitKind) {
+    if (ShowsCallable(cell) && limitKind.hasValue && Rounded<int>(limitKind.value) == kBullBearContract)
+        cell.text.Append(NameOf(IDS_STATUS_NAMES, kStatusCallable));
+}
+
 wchar_t Initial(const Cell& cell) {
     return cell.raw.text[0];
 }
@@ -178,17 +194,15 @@ void DaysLeft(Cell& cell) {
         WriteName(cell, IDS_STATUS_NAMES, kStatusHalted);
         return;
     }
+    // Asked for every such cell, though only a contract in detail shows it: hosts see the call.
+    const tagFieldRawValue limitKind = LimitKindOf(cell);
     cell.text.SetFixed(cell.Value(), 0);
-    IfCallable(cell);
+    AppendIfCallable(cell, limitKind);
 }
 
 void IfCallable(Cell& cell) {
-    if (!cell.InDetail() || cell.key.market != MARKET_HONGKONG)
-        return;
-    tagFieldRawValue limitKind;
-    FetchField(cell.key, kFieldLimitKind, limitKind);
-    if (limitKind.hasValue && Rounded<int>(limitKind.value) == kBullBearContract)
-        cell.text.Append(NameOf(IDS_STATUS_NAMES, kStatusCallable));
+    if (ShowsCallable(cell))
+        AppendIfCallable(cell, LimitKindOf(cell));
 }
 
 } // namespace plinth::fields

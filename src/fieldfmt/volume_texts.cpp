@@ -131,11 +131,13 @@ void ScaleVolumeByUnit(const Key* key, tagFieldRawValue* recs, WORD n) {
     // Not the fields that the cells divide: the amounts are among these, and 161-180, 260, 263 and 264 are not.
     static constexpr FieldMap kScaled(
         "7, 8, 19, 23, 30-35, 37, 84, 85, 89, 90, 121-141, 201, 203, 205-207, 209-211, 1336");
-    if (CountsInShares(*key))
-        return;
     for (tagFieldRawValue& record : std::span(recs, n)) {
-        if (record.hasValue && kScaled.Contains(record.id))
-            record.value /= EffectiveTradingUnit(*key, FetchTradingUnit(*key).value_or(1));
+        if (!record.hasValue || !kScaled.Contains(record.id))
+            continue;
+        // Asked for each volume, also where the market counts in shares: the host sees every one of these calls.
+        const std::optional<double> unit = FetchTradingUnit(*key);
+        if (unit && !CountsInShares(*key))
+            record.value /= EffectiveTradingUnit(*key, *unit);
     }
 }
 

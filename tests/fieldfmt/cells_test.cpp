@@ -114,6 +114,8 @@ TEST_F(Cells, VolumesFollowTheMarket) {
         {7, 1e7, L"10.000M", kVolume, kPlain, 48},
         {7, 1e9, L"1.000B", kVolume, kPlain, SH, 9},
         {7, 0.0, L"----", kVolume},
+        {7, std::nan(""), L"----", kVolume},
+        {8, std::nan(""), L"----", kVolume, kPlain, HK},
         {7, {}, L"----"},
         {30, 0.0, L"0"},
         {30, {-2e7, -1}, L"-20.00万", kDown},
@@ -181,6 +183,36 @@ TEST_F(Cells, TextsTermsAndDates) {
             {1600, L"自选", L"自选", 0x123456},
             {1601, L"自选", L"自选"}},
            {{1332, 3}, {1602, 0x123456}});
+}
+
+// Hosts see each of these calls, also where the answer changes nothing.
+TEST_F(Cells, AskForTheFieldsThatTheirRulesName) {
+    const struct {
+        WORD id;
+        std::optional<double> value;
+        BYTE option;
+        BYTE market;
+        std::vector<WORD> asked;
+    } cases[] = {
+        {2, {}, kPlain, SH, {2, 41}},
+        {10, {}, kPlain, SH, {10, 41}},
+        {7, {}, kPlain, SH, {7, 16, 41}},
+        {170, {}, kPlain, HK, {170, 16, 41}},
+        {1320, 5, kPlain, SH, {1320, 1332}},
+        {1320, -2, kDetail, HK, {1320}},
+        {1322, 20240305, kPlain, HK, {1322}},
+        {1322, 20240305, kDetail, SH, {1322}},
+        {1322, 20240305, kDetail, HK, {1322, 1332}},
+    };
+    const std::vector<WORD>& asked = WatchFetches();
+    for (const auto& [id, value, option, market, expected] : cases) {
+        host::Commodity& commodity = List(market);
+        if (value)
+            commodity.Set(id, *value);
+        fetched.clear();
+        Show(commodity, Ask({id}, option));
+        EXPECT_EQ(asked, expected) << id;
+    }
 }
 
 TEST_F(Cells, Signals) {

@@ -60,7 +60,15 @@ protected:
         };
     }
 
+    // From now on, the first field of each fetch, in order.
+    std::vector<WORD>& WatchFetches() {
+        sample.Spy<&_IDataInterface::GetFieldRecords>(
+            [this](auto*, WORD, const tagFieldRawValue* records, WORD) { fetched.push_back(records->id); });
+        return fetched;
+    }
+
     const _ICalcuFieldFuns& table = host::SampleHost::Fields();
+    std::vector<WORD> fetched;
     std::vector<tagYCommodityReference> keys;
 };
 

@@ -68,17 +68,22 @@ TEST_F(Statistics, RanksRunFromTheLargestToTheMissing) {
     EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 100), L"4.00");
 }
 
-TEST_F(Statistics, RanksSeeEveryCommodityOfALongList) {
-    constexpr int kLength = 1000; // Several of the blocks in which the dictionary is asked.
+TEST_F(Statistics, RanksAskForEachColumnOfTheWholeListAtOnce) {
+    constexpr int kLength = 1000;
     for (int at = 0; at < kLength; ++at) {
         if (at % 10 == 0)
             ListWith({});
         else
             ListWith({{kRatio, at * 7 % kLength}});
     }
+    std::vector<std::pair<WORD, WORD>> fetches;
+    sample.Spy<&_IDataInterface::GetFieldRecords>(
+        [&](auto*, WORD keyCount, auto*, WORD fieldCount) { fetches.emplace_back(keyCount, fieldCount); });
+    EXPECT_EQ(Calculate(STATMODE_RANK_FROM_TOP, Ask({kRatio, 17, kRatio})), (Texts{L"999.00", L"", L"999.00"}));
+    EXPECT_EQ(fetches, (std::vector<std::pair<WORD, WORD>>(3, {kLength, 1})));
+
     const auto rank = [&](int mode, DWORD percent) { return Calculate(mode, Ask({kRatio}), percent)[0]; };
     // 900 values, scattered: the numbers below 1,000 that are not multiples of 10.
-    EXPECT_EQ(rank(STATMODE_RANK_FROM_TOP, 0), L"999.00");
     EXPECT_EQ(rank(STATMODE_RANK_FROM_TOP, 9), L"899.00");
     EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 11), L"11.00");
     EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 10), L"");
@@ -98,8 +103,21 @@ TEST_F(Statistics, VolumesAreSummedInTradingUnitsButRankedInShares) {
     ListWith({{7, 7}}, MARKET_HONGKONG);
     ListWith({{7, 200}}, host::kFuturesMarket);
     ListWith({{7, kUnusable}});
+    const std::vector<WORD>& fetched = WatchFetches();
     EXPECT_EQ(Calculate(STATMODE_SUM, Ask({7, 260})), (Texts{L"257", L"5000"}));
+    // Each volume with a value asks for the trading unit, whether its market divides by it or not.
+    EXPECT_EQ(fetched, (std::vector<WORD>{7, 16, 7, 16, 7, 16, 7, 16}));
     EXPECT_EQ(Calculate(STATMODE_RANK_FROM_TOP, Ask({7})), Texts{L"5000"});
+}
+
+TEST_F(Statistics, AStatisticBeyondTheMarkLeavesItsCellAsItWas) {
+    constexpr WORD kTradingPhase = 265;
+    for (int commodity = 0; commodity < 2; ++commodity)
+        ListWith({{kRatio, 9e19}, {kTradingPhase, 9e19}, {FIELD_NAME, 9e19}});
+    EXPECT_EQ(Calculate(STATMODE_SUM, Ask({kRatio, kTradingPhase, FIELD_NAME, 17})),
+              (Texts{std::wstring(kUntouched), std::wstring(kUntouched), std::wstring(kUntouched), L""}));
+    EXPECT_EQ(Calculate(STATMODE_MAX, Ask({kRatio, kTradingPhase, FIELD_NAME})),
+              (Texts{L"90000000000000000000.00", L"", L""}));
 }
 
 TEST_F(Statistics, TheRowHasRulesOfItsOwn) {

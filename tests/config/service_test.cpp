@@ -21,7 +21,8 @@ TEST_F(ServiceTest, TablesHoldTheirSizesAndRefuseWhatTheyDoNotOffer) {
         int first;
         int end;
     };
-    for (const auto& [table, first, end] : {Unoffered{words(config), 23, 43}, {words(colors), 8, 21}, {words(fonts), 12, 21}})
+    for (const auto& [table, first, end] :
+         {Unoffered{words(config), 23, 43}, {words(colors), 8, 21}, {words(fonts), 12, 21}})
         for (int slot = first; slot < end; ++slot)
             EXPECT_EQ(reinterpret_cast<UnofferedSlot>(table[slot])(), -6) << slot;
 }

@@ -182,7 +182,8 @@ void YConfigManagerImpl::WriteSection(std::wstring_view section, std::wstring_vi
         ImageOf(TextTarget(section, name, type), name).WriteSectionW(section, entries);
 }
 
-// Looser than a file's lines: only leading spaces go, a key needs no "=", and "=v" is a value of the empty key.
+// Looser than a file's lines: only leading spaces go, a key needs no "=", and "=v" is a value of the empty key. A
+// value keeps every further "=", which addresses such as "a?b=c" need.
 void YConfigManagerImpl::MergeIntoMemory(std::wstring_view section, std::wstring_view entries) {
     constexpr std::wstring_view kSeparators{L"\r\n\0", 3};
     while (!entries.empty()) {

@@ -29,13 +29,30 @@ const _IConfigFuncs* Config() {
     return config && config->pIni ? config : nullptr;
 }
 
-std::wstring ReadText(const std::wstring& section, const std::wstring& key) {
-    return plinth::ReadSettingText(Config(), section.c_str(), key.c_str(), CFGTYPE_GLOBAL, kTextRoom);
+std::wstring ReadText(const std::wstring& section, const std::wstring& key, const wchar_t* fallback = L"") {
+    return plinth::ReadSettingText(Config(), section.c_str(), key.c_str(), CFGTYPE_GLOBAL, kTextRoom, fallback);
 }
 
-// "first,second,rest": the rest keeps its commas, and a field that is missing is empty.
 util::TextHalves TakeField(std::wstring_view line) {
     return util::SplitOnce(line, L",").value_or(util::TextHalves{line, {}});
+}
+
+struct LineFields {
+    std::wstring_view object;
+    std::wstring_view second;
+    std::wstring_view rest;
+};
+
+// "object,second,rest": the rest keeps its commas. The lines were always scanned field by field, so an empty field
+// ends the scan, and it and the fields after it are empty: ",Zoom,note" files nothing under "Zoom".
+LineFields SplitLine(std::wstring_view line) {
+    const util::TextHalves object = TakeField(line);
+    if (object.before.empty())
+        return {};
+    const util::TextHalves second = TakeField(object.after);
+    if (second.before.empty())
+        return {.object = object.before};
+    return {object.before, second.before, second.after};
 }
 
 // Calls `take(objectId, second, rest)` for each numbered line "object name,second,rest" of the section.
@@ -44,11 +61,10 @@ void ForEachLine(const std::wstring& section, const wchar_t* keyPrefix, Take tak
     const int count = plinth::ReadListLength(Config(), section.c_str(), L"Count");
     for (int number = 1; number <= count; ++number) {
         const std::wstring line = ReadText(section, keyPrefix + std::to_wstring(number));
-        const util::TextHalves object = TakeField(line);
-        const util::TextHalves fields = TakeField(object.after);
+        const LineFields fields = SplitLine(line);
         DWORD objectId = 0;
-        CYNameIDConverter::ObjStr2ID(std::wstring(object.before).c_str(), objectId);
-        take(objectId, fields.before, fields.after);
+        CYNameIDConverter::ObjStr2ID(std::wstring(fields.object).c_str(), objectId);
+        take(objectId, fields.second, fields.rest);
     }
 }
 
@@ -262,7 +278,9 @@ long CYKShortcutMap::SmartKBY2S(CFunctionObj*, const wchar_t* key, wchar_t* text
         return OBJR_BADARG;
     auto cached = m_noteCache.find(key);
     if (cached == m_noteCache.end()) {
-        const std::wstring note = StyleText(kSmartKB, key);
+        // The key is the default of the read, so a note that is absent is the key cut like any note, while one that
+        // is empty is the whole key.
+        const std::wstring note = m_currentStyle == kNoStyle ? L"" : ReadText(StyleSection(kSmartKB), key, key);
         cached = m_noteCache.emplace(key, note.empty() ? key : note).first;
     }
     return CopyOut(cached->second, text, room);

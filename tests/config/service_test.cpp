@@ -4,6 +4,29 @@ namespace {
 
 using ServiceTest = test::ConfigTest;
 
+TEST_F(ServiceTest, TablesHoldTheirSizesAndRefuseWhatTheyDoNotOffer) {
+    const auto words = [](const auto& table) { return reinterpret_cast<const ULONG_PTR*>(&table); };
+    const auto isZero = [](ULONG_PTR word) { return word == 0; };
+    // 172 and 84 bytes in the product's 32-bit build. The ini table repeats the main table's size.
+    constexpr ULONG_PTR kWord = sizeof(ULONG_PTR);
+    EXPECT_EQ(words(config)[0], 43 * kWord);
+    EXPECT_EQ(words(ini)[0], 43 * kWord);
+    EXPECT_EQ(words(colors)[0], 21 * kWord);
+    EXPECT_EQ(words(fonts)[0], 21 * kWord);
+    EXPECT_TRUE(std::all_of(words(config) + 6, words(config) + 23, isZero));
+    EXPECT_TRUE(std::all_of(words(ini) + 10, words(ini) + 43, isZero));
+
+    struct Unoffered {
+        const ULONG_PTR* table;
+        int first;
+        int end;
+    };
+    for (const auto& [table, first, end] :
+         {Unoffered{words(config), 23, 43}, {words(colors), 8, 21}, {words(fonts), 12, 21}})
+        for (int slot = first; slot < end; ++slot)
+            EXPECT_EQ(reinterpret_cast<UnofferedSlot>(table[slot])(), -6) << slot;
+}
+
 TEST_F(ServiceTest, InitMakesAndPublishesItsFolders) {
     const std::wstring bareOwn = own.substr(0, own.size() - 1);
     const std::wstring bareUsers = users.substr(0, users.size() - 1);

@@ -37,17 +37,20 @@ protected:
     ShortcutsTest() {
         WriteIni(systemGlobal, L"[SHORTCUT]\nCount=2\nActive=1\n"
                                L"ShortcutName1=A\nShortcutDispName1=甲\nShortcutName2=B\nShortcutDispName2=乙\n"
-                               L"[SHORTCUT_A_HOTKEY]\nCount=7\n"
+                               L"[SHORTCUT_A_HOTKEY]\nCount=9\n"
                                L"HOTKEY1= trend ,Alt+X,Ctrl+F5\nHOTKEY2=NOBODY,Y,F6\nHOTKEY3=TREND,Z,Ctrl+F5\n"
                                L"HOTKEY4=TREND,A,PageDown\nHOTKEY5=TREND,PageUp,F7\nHOTKEY6=TREND,F8\n"
-                               L"HOTKEY8=TREND,A,F9\n"
+                               L"HOTKEY8=,F11,F12\nHOTKEY10=TREND,A,F9\n"
                                L"[SHORTCUT_A_MENU]\nShift+F2=Ctrl+F5\nF3=F4\n"
-                               L"[SHORTCUT_A_SMARTKB]\nMATCHSPEC=0*,6*\nCount=2\n"
-                               L"Note1=TECH,Zoom,放大, 再放大\nNote2=TECH,Short\n01=成交明细\nblank=\n"
+                               L"[SHORTCUT_A_SMARTKB]\nMATCHSPEC=0*,6*\nCount=4\n"
+                               L"Note1=TECH,Zoom,放大, 再放大\nNote2=TECH,Short\nNote3=TECH,,跳过\nNote4=,Lost,丢失\n"
+                               L"01=成交明细\nblank=\n"
                                L"[SHORTCUT_B_SMARTKB]\n01=分笔\n");
         Init();
         CFunctionObjEx::m_pIConfig = &config;
+        map.Clear(); // the one map outlives each test's files
     }
+    ~ShortcutsTest() override { map.Clear(); }
 
     std::wstring HotKey(DWORD objectId, tagKeyCombination keys) {
         EXPECT_EQ(map.HotKeyS2Y(objectId, keys.key, keys.ctrl, keys.alt, keys.shift), 1);
@@ -117,6 +120,7 @@ TEST_F(ShortcutsTest, DamagedHotKeyLinesNeverMatch) {
     for (const WORD key : {0, VK_F6, VK_F7, VK_F8, VK_F9})
         EXPECT_EQ(HotKey(kTrend, {.key = key}), std::to_wstring(key));
     EXPECT_EQ(HotKey(0, {.key = VK_F6}), L"89") << "an unknown object's line is filed under 0";
+    EXPECT_EQ(HotKey(0, {.key = VK_F12}), L"123") << "a line without an object name ends there";
 }
 
 TEST_F(ShortcutsTest, MenuItemsMatchWithFewerModifiers) {
@@ -152,10 +156,18 @@ TEST_F(ShortcutsTest, NotesFollowTheStyle) {
     EXPECT_EQ(map.SmartKBY2S(kTrend, L"Zoom", text, std::size(text)), -1);
     EXPECT_EQ(map.SmartKBY2S(kTech, L"Short", text, std::size(text)), 1) << "a line without its text";
     EXPECT_STREQ(text, L"");
+    // An empty field ends the line: what follows it is lost.
+    EXPECT_EQ(map.SmartKBY2S(kTech, L"", text, std::size(text)), 1);
+    EXPECT_STREQ(text, L"");
+    EXPECT_EQ(map.SmartKBY2S(DWORD{0}, L"Lost", text, std::size(text)), -1);
     EXPECT_EQ(map.SmartKBMatchSpec(0, text, std::size(text)), 1);
     EXPECT_STREQ(text, L"0*,6*");
     EXPECT_EQ(SharedNote(L"01"), L"成交明细");
     EXPECT_EQ(SharedNote(L"blank"), L"blank");
+    const std::wstring longKey(300, L'k');
+    wchar_t note[400];
+    EXPECT_EQ(map.SmartKBY2S(nullptr, longKey.c_str(), note, std::size(note)), 1);
+    EXPECT_EQ(std::wstring(note), longKey.substr(0, 255)) << "an absent note is its key, read like any note";
 
     map.SetCurShortKeyStyle(2);
     EXPECT_EQ(SharedNote(L"01"), L"分笔");

@@ -67,7 +67,7 @@ void CWebProcess::OnReqDownLoad(UINT, NMHDR* header, long* handled) {
     tagwrReqMsg request{.notifyWnd = GetParent(control->GetSafeHwnd()), .mode = WEBREQ_WHOLE_URL};
     std::string segment;
     // Kept in a byte, so that "256" asks for mode 0.
-    const auto mode = static_cast<BYTE>(_wtoi(lines[kMode].c_str()));
+    const auto mode = static_cast<BYTE>(WToI(lines[kMode]));
     const bool addressed = mode == WEBREQ_WHOLE_URL
                                ? util::CopyWhole(request.url, target[kUrl])
                                : mode == WEBREQ_SPLIT_URL && SetSplitUrl(request, target[kUrl], segment);

@@ -166,4 +166,61 @@ TEST_F(PasteUploadUiTest, TheClipboardFunctionsKeepToTheirSizesAndFormats) {
     EXPECT_STREQ(buffer, "abcd--");
 }
 
+TEST_F(PasteUploadUiTest, ProbeFormFieldsOwnerAndAnswers) {
+    const LoopbackServer server(HttpAnswer("hello"));
+    UseServer(server);
+    Set(L"SomeCfg", L"QSID", L"42");
+    Set(L"PATH", L"UserName", std::wstring(40, L'u'));
+    test::Frame mainFrame;
+    Set(L"_internal", L"MainFrmWnd", std::to_wstring(reinterpret_cast<LONG_PTR>(mainFrame.m_hWnd)));
+    OpenContextMenu();
+    ASSERT_EQ(server.Requests().size(), 1u);
+    const std::string part = "--" + std::string("-------------2389jhrwfjsjd9823") +
+                             "\r\nContent-Disposition: form-data; name=";
+    const std::string body = server.Requests()[0].body;
+    EXPECT_TRUE(body.starts_with(part + "\"qsid\"\r\n\r\n42\r\n" + part + "\"uid\"\r\n\r\n" + std::string(31, 'u') +
+                                 "\r\n" + part + "\"type\"\r\n\r\n3\r\n" + part + "\"width\"\r\n\r\n30\r\n" + part +
+                                 "\"height\"\r\n\r\n20\r\n" + part + "\"upload\"; filename=\""))
+        << body.substr(0, 600);
+    EXPECT_NE(body.find(".jpg\"\r\nContent-Type: image/pjpeg\r\n\r\n\xFF\xD8"), std::string::npos);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, L"hello");
+
+    for (const auto& [answer, fragment] : {std::pair("Key:0abcdefX", "X"), std::pair("key:0abcdef", "")}) {
+        test::CopyPicture(frame.m_hWnd, {30, 20});
+        const LoopbackServer next(HttpAnswer(answer));
+        UseServer(next);
+        OpenContextMenu();
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(IsClipboardFormatReady(frame.m_hWnd, CF_BITMAP), *fragment == 0) << answer;
+        if (*fragment) {
+            EXPECT_EQ(GetClipboardOwner(), mainFrame.m_hWnd);
+        }
+    }
+}
+
+TEST_F(PasteUploadUiTest, ProbeEncodersAndSysKey) {
+    const HWND owner = frame.m_hWnd;
+    for (const auto& [name, magic] : {std::pair(L"a.bmp", "BM"), std::pair(L"a.txt", "\xFF\xD8"),
+                                      std::pair(L"noext", "\xFF\xD8"), std::pair(L"b.GIF", "GIF8")}) {
+        ASSERT_TRUE(SaveClipboardBitmapToFile(owner, folder.Path(name).c_str(), nullptr)) << name;
+        EXPECT_TRUE(test::ReadBytes(folder.Path(name)).starts_with(magic)) << name;
+    }
+    test::CopyPicture(frame.m_hWnd, {1, 1});
+    AddToClipboard(CF_UNICODETEXT, std::string_view("a\0b\0", 4));
+    EXPECT_FALSE(CanPasteBitmapOnly(owner));
+
+    const LoopbackServer server(HttpAnswer("", 500));
+    UseServer(server);
+    test::CopyPicture(frame.m_hWnd, {30, 20});
+    std::array<BYTE, 256> keys{};
+    keys[VK_CONTROL] = 0x80;
+    browser.PostMessage(WM_SYSKEYDOWN, 'V');
+    SetKeyboardState(keys.data());
+    MSG message{};
+    ASSERT_TRUE(PeekMessageW(&message, browser.m_hWnd, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_REMOVE));
+    browser.PreTranslateMessage(&message);
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
 } // namespace

@@ -112,4 +112,21 @@ TEST_F(SendDataTest, APathThatDoesNotFitIsNotSentCutShort) {
     EXPECT_EQ(server.Requests().size(), 1u);
 }
 
+TEST_F(SendDataTest, ProbeHeaders) {
+    const LoopbackServer server(HttpAnswer(""));
+    CSendData sender;
+    ASSERT_EQ(Upload(sender, server), SEND_OK);
+    const test::HttpRequest request = server.Requests().at(0);
+    EXPECT_NE(request.head.find("\r\nAccept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, "
+                                "application/xaml+xml,*/*\r\n"),
+              std::string::npos);
+    EXPECT_NE(request.head.find("\r\nAccept-Encoding: gzip, deflate\r\n"), std::string::npos);
+    EXPECT_NE(request.head.find("\r\nAccept-Language: zh-cn\r\n"), std::string::npos);
+    EXPECT_NE(request.head.find("\r\nCache-Control: no-cache\r\n"), std::string::npos);
+    EXPECT_NE(request.head.find("\r\nContent-Length: " + std::to_string(request.body.size()) + "\r\n"),
+              std::string::npos);
+    EXPECT_EQ(GetFileSizeByName(folder.Path(L"none").c_str()), 0u);
+    EXPECT_EQ(GetFileSizeByName(folder.Path(L"a.jpg").c_str()), content.size());
+}
+
 } // namespace

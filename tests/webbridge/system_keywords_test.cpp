@@ -207,5 +207,16 @@ TEST_F(SystemKeywords, DownloadsAnswerLaterAndHttpsNeverGoesInTheClear) {
     EXPECT_TRUE(std::all_of(requests.begin() + 2, requests.end(), std::mem_fn(&HttpRequest::IsTls)));
 }
 
+// The C runtime's reader takes full-width digits and the ideographic space as digits and a blank.
+TEST_F(SystemKeywords, NumbersAreReadAsTheCRuntimeReadsThem) {
+    Call(L"G_SYS_UserInfo", L"\x3000\xFF17\ncity");
+    EXPECT_EQ(Call(L"G_SYS_Runtime", L"\xFF11\r\n-\xFF12x"), L"sample");
+    EXPECT_EQ(account.infoKinds, std::vector<long>{7});
+    EXPECT_EQ(account.runtimeItems, (std::vector<std::pair<long, long>>{{1, -2}}));
+    account.rights = {5};
+    EXPECT_EQ(Call(L"G_SYS_URight", L"\xFF15") + Call(L"G_SYS_URight", L"65541") + Call(L"G_SYS_URight", L"x5"),
+              L"110");
+}
+
 } // namespace
 } // namespace test

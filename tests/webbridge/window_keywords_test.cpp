@@ -198,4 +198,17 @@ TEST_F(WindowKeywordsTest, ACalledPageMayRenameItselfAndEndTheOthers) {
     EXPECT_EQ(last.TakeCalls(L"hear").size(), 1u);
 }
 
+TEST_F(WindowKeywordsTest, NumbersAreReadAsTheCRuntimeReadsThem) {
+    Call(L"S_Windows_Size", L"\xFF13\xFF12\xFF10\r\n\x3000" L"240");
+    EXPECT_EQ(holder.GetWindowRect(), CRect(100, 100, 420, 340));
+    Call(L"S_Windows_Pos", L"\xFF11\xFF10\n\x3000" L"20\n300\n200");
+    EXPECT_EQ(holder.GetWindowRect(), CRect(10, 20, 310, 220));
+    Call(L"S_View_GUIDE", L"\xFF11\xFF12");
+    EXPECT_EQ(core.guides, std::vector{12L});
+    Call(L"S_SYS_IEHOOK", L"PASTE|\xFF17");
+    MSG message{};
+    ASSERT_TRUE(PeekMessageW(&message, control->m_hWnd, MSG_IESETHOOK, MSG_IESETHOOK, PM_REMOVE));
+    EXPECT_EQ(message.lParam, 7);
+}
+
 } // namespace

@@ -37,12 +37,13 @@ TEST_F(SystemKeywords, SearchListsCommoditiesOnly) {
 
     sample.Replace<&_ISmartKBFuncs::SmartKBSearch>([](tagSmartKBSearch* search) {
         EXPECT_EQ(std::tuple(search->firstSelector, search->secondSelector, search->count), std::tuple(-1, 3, 10));
-        EXPECT_STREQ(search->key, L"ABCDEFGHIJKLMNOPQRS");
+        // The C runtime upper-cases only the Latin letters of ASCII.
+        EXPECT_STREQ(search->key, L"\xE4\xFF41" L"CDEFGHIJKLMNOPQRS");
         search->items[0].itemKind = 7;
         search->count = 1000;
         return OBJR_OK;
     });
-    EXPECT_EQ(Call(L"G_SYS_SEARCH", L"0\n3\nabcdefghijklmnopqrstuvwxyz\n-5"), L"");
+    EXPECT_EQ(Call(L"G_SYS_SEARCH", L"0\n3\n\xE4\xFF41" L"cdefghijklmnopqrstuvwxyz\n-5"), L"");
     EXPECT_EQ(sample.CallsTo("SmartKBSearch"), 3u);
 }
 

@@ -36,17 +36,18 @@ std::optional<HttpUrlParts> SplitHttpUrl(std::wstring_view url) {
 
 namespace {
 
-// `segment` must outlive the use of the request, which points at it.
+// `segment` must outlive the use of the request, which points at it. An address that cannot be split still goes to
+// the control, without a server, so that the page hears that it failed.
 bool SetSplitUrl(tagwrReqMsg& request, std::wstring_view url, std::string& segment) {
     const auto parts = SplitHttpUrl(url);
-    if (!parts)
-        return false;
-    segment = T2C(parts->segment, CP_UTF8);
+    segment = parts ? T2C(parts->segment, CP_UTF8) : std::string();
     request.mode = WEBREQ_SPLIT_URL;
-    request.secure = parts->secure;
-    request.port = parts->port;
     request.segment = segment.c_str();
     request.segmentSize = static_cast<DWORD>(segment.size() + 1);
+    if (!parts)
+        return true;
+    request.secure = parts->secure;
+    request.port = parts->port;
     return util::CopyWhole(request.url, parts->host) && util::CopyWhole(request.directory, parts->directory);
 }
 

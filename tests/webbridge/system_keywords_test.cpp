@@ -192,8 +192,10 @@ TEST_F(SystemKeywords, DownloadsAnswerLaterAndHttpsNeverGoesInTheClear) {
     };
 
     download(L"2", server.Url(L"/never"));
-    download(L"1", server.Url(L""));
     download(L"0", server.Url(L"/" + std::wstring(600, L'x')));
+    // An address without a path is still handed on, and fails.
+    download(L"1", server.Url(L""));
+    EXPECT_EQ(nextAnswer(), (PageCalls{{L"-1", L""}}));
     download(L"256", server.Url(L"/whole")); // A byte's mode 0.
     EXPECT_EQ(nextAnswer(), (PageCalls{{L"200", L"done"}}));
     download(L"1", server.Url(L"/a/b?c=1"));

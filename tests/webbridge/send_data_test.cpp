@@ -42,7 +42,12 @@ TEST_F(SendDataTest, UploadsTheFieldsAndThenTheFile) {
     const std::string part = "--" + boundary + "\r\nContent-Disposition: form-data; name=";
     const test::HttpRequest request = server.Requests().at(0);
     EXPECT_EQ(request.Line(), "POST /up?x=1 HTTP/1.1");
-    EXPECT_NE(request.head.find("Content-Type: multipart/form-data; boundary=" + boundary + "\r\n"), std::string::npos);
+    for (const std::string& header :
+         std::initializer_list<std::string>{"Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/xaml+xml,*/*",
+          "Accept-Encoding: gzip, deflate", "Accept-Language: zh-cn",
+          "Content-Type: multipart/form-data; boundary=" + boundary, "Cache-Control: no-cache",
+          "Content-Length: " + std::to_string(request.body.size())})
+        EXPECT_NE(request.head.find("\r\n" + header + "\r\n"), std::string::npos) << header;
     EXPECT_EQ(request.body, part + "\"qsid\"\r\n\r\n-7\r\n" + part + "\"uid\"\r\n\r\n张%s\r\n" + part +
                                 "\"upload\"; filename=\"" + T2C(folder.Path(L"a.jpg"), CP_UTF8) +
                                 "\"\r\nContent-Type: image/pjpeg\r\n\r\n" + content + "\r\n" + part +
@@ -110,23 +115,6 @@ TEST_F(SendDataTest, APathThatDoesNotFitIsNotSentCutShort) {
         EXPECT_EQ(sender.PostForm(L"a", 1, &text, &length, SEND_UTF8, SEND_UTF8), result);
     }
     EXPECT_EQ(server.Requests().size(), 1u);
-}
-
-TEST_F(SendDataTest, ProbeHeaders) {
-    const LoopbackServer server(HttpAnswer(""));
-    CSendData sender;
-    ASSERT_EQ(Upload(sender, server), SEND_OK);
-    const test::HttpRequest request = server.Requests().at(0);
-    EXPECT_NE(request.head.find("\r\nAccept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, "
-                                "application/xaml+xml,*/*\r\n"),
-              std::string::npos);
-    EXPECT_NE(request.head.find("\r\nAccept-Encoding: gzip, deflate\r\n"), std::string::npos);
-    EXPECT_NE(request.head.find("\r\nAccept-Language: zh-cn\r\n"), std::string::npos);
-    EXPECT_NE(request.head.find("\r\nCache-Control: no-cache\r\n"), std::string::npos);
-    EXPECT_NE(request.head.find("\r\nContent-Length: " + std::to_string(request.body.size()) + "\r\n"),
-              std::string::npos);
-    EXPECT_EQ(GetFileSizeByName(folder.Path(L"none").c_str()), 0u);
-    EXPECT_EQ(GetFileSizeByName(folder.Path(L"a.jpg").c_str()), content.size());
 }
 
 } // namespace

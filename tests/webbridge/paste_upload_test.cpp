@@ -138,12 +138,11 @@ TEST_F(PasteUploadUiTest, CtrlVUploadsOnceWithOrWithoutTheHook) {
 
 TEST_F(PasteUploadUiTest, TextBesideThePictureWinsUnlessItIsEmpty) {
     const UINT html = RegisterClipboardFormatW(L"HTML Format");
-    const std::pair<std::map<UINT, std::string>, BOOL> cases[] = {
-        {{}, TRUE},
-        {{{CF_TEXT, "a"}}, FALSE},
-        {{{CF_UNICODETEXT, std::string("a\0", 2)}}, FALSE},
-        {{{html, "a"}}, FALSE},
-        {{{CF_TEXT, ""}, {html, "a"}}, TRUE}};
+    const std::pair<std::map<UINT, std::string>, BOOL> cases[] = {{{}, TRUE},
+                                                                  {{{CF_TEXT, "a"}}, FALSE},
+                                                                  {{{CF_UNICODETEXT, std::string("a\0", 2)}}, FALSE},
+                                                                  {{{html, "a"}}, FALSE},
+                                                                  {{{CF_TEXT, ""}, {html, "a"}}, TRUE}};
     for (const auto& [others, expected] : cases) {
         test::CopyPicture(frame.m_hWnd, {1, 1});
         for (const auto& [format, bytes] : others)
@@ -188,8 +187,8 @@ TEST_F(PasteUploadUiTest, TheFormNamesBrokerUserAndSizeAndTheHtmlBelongsToTheMai
     Set(L"_internal", L"MainFrmWnd", std::to_wstring(reinterpret_cast<LONG_PTR>(mainFrame.m_hWnd)));
     OpenContextMenu();
     ASSERT_EQ(server.Requests().size(), 1u);
-    const std::string part = "--" + std::string("-------------2389jhrwfjsjd9823") +
-                             "\r\nContent-Disposition: form-data; name=";
+    const std::string part =
+        "--" + std::string("-------------2389jhrwfjsjd9823") + "\r\nContent-Disposition: form-data; name=";
     const std::string body = server.Requests()[0].body;
     EXPECT_TRUE(body.starts_with(part + "\"qsid\"\r\n\r\n42\r\n" + part + "\"uid\"\r\n\r\n" + std::string(31, 'u') +
                                  "\r\n" + part + "\"type\"\r\n\r\n3\r\n" + part + "\"width\"\r\n\r\n30\r\n" + part +

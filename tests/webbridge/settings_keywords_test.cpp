@@ -60,9 +60,9 @@ TEST_F(SettingsKeywords, MalformedOrRefusedSavesStoreNothing) {
 }
 
 TEST_F(SettingsKeywords, NumbersAreReadAsTheCRuntimeReadsThem) {
-    EXPECT_EQ(Call(L"S_Etc_SaveData", L"k\r\n\xFF11\r\nd\r\n\xFF17"), L"1");
+    EXPECT_EQ(Call(L"S_Etc_SaveData", L"k\r\n\uFF11\r\nd\r\n\uFF17"), L"1");
     EXPECT_EQ(store.entries.at({7, L"k"}), L"d");
-    EXPECT_EQ(Call(L"S_Etc_LoadData", L"k\r\n\xFF17"), L"20240315\r\nd");
+    EXPECT_EQ(Call(L"S_Etc_LoadData", L"k\r\n\uFF17"), L"20240315\r\nd");
 }
 
 } // namespace

@@ -38,12 +38,12 @@ TEST_F(SystemKeywords, SearchListsCommoditiesOnly) {
     sample.Replace<&_ISmartKBFuncs::SmartKBSearch>([](tagSmartKBSearch* search) {
         EXPECT_EQ(std::tuple(search->firstSelector, search->secondSelector, search->count), std::tuple(-1, 3, 10));
         // The C runtime upper-cases only the Latin letters of ASCII.
-        EXPECT_STREQ(search->key, L"\xE4\xFF41" L"CDEFGHIJKLMNOPQRS");
+        EXPECT_STREQ(search->key, L"\u00E4\uFF41CDEFGHIJKLMNOPQRS");
         search->items[0].itemKind = 7;
         search->count = 1000;
         return OBJR_OK;
     });
-    EXPECT_EQ(Call(L"G_SYS_SEARCH", L"0\n3\n\xE4\xFF41" L"cdefghijklmnopqrstuvwxyz\n-5"), L"");
+    EXPECT_EQ(Call(L"G_SYS_SEARCH", L"0\n3\n\u00E4\uFF41cdefghijklmnopqrstuvwxyz\n-5"), L"");
     EXPECT_EQ(sample.CallsTo("SmartKBSearch"), 3u);
 }
 
@@ -212,12 +212,12 @@ TEST_F(SystemKeywords, DownloadsAnswerLaterAndHttpsNeverGoesInTheClear) {
 
 // The C runtime's reader takes full-width digits and the ideographic space as digits and a blank.
 TEST_F(SystemKeywords, NumbersAreReadAsTheCRuntimeReadsThem) {
-    Call(L"G_SYS_UserInfo", L"\x3000\xFF17\ncity");
-    EXPECT_EQ(Call(L"G_SYS_Runtime", L"\xFF11\r\n-\xFF12x"), L"sample");
+    Call(L"G_SYS_UserInfo", L"\u3000\uFF17\ncity");
+    EXPECT_EQ(Call(L"G_SYS_Runtime", L"\uFF11\r\n-\uFF12x"), L"sample");
     EXPECT_EQ(account.infoKinds, std::vector<long>{7});
     EXPECT_EQ(account.runtimeItems, (std::vector<std::pair<long, long>>{{1, -2}}));
     account.rights = {5};
-    EXPECT_EQ(Call(L"G_SYS_URight", L"\xFF15") + Call(L"G_SYS_URight", L"65541") + Call(L"G_SYS_URight", L"x5"),
+    EXPECT_EQ(Call(L"G_SYS_URight", L"\uFF15") + Call(L"G_SYS_URight", L"65541") + Call(L"G_SYS_URight", L"x5"),
               L"110");
 }
 

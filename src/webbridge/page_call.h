@@ -5,6 +5,8 @@
 
 #include <util/text.h>
 
+#include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 

@@ -27,12 +27,14 @@ long Account::GetParam(unsigned long id, void* value) {
         return OBJR_OK;
     case IDOBJP_USERINFO: {
         auto& request = *static_cast<tagUserInfoParam*>(value);
+        m_host.Record(infoKinds, request.kind);
         if (const auto detail = details.find(request.name); detail != details.end())
             util::CopyCut(request.value, detail->second);
         return OBJR_OK;
     }
     case IDOBJP_RUNTIMEVALUE: {
         auto& request = *static_cast<tagRuntimeValueParam*>(value);
+        m_host.Record(runtimeItems, {request.itemId, request.argument});
         if (request.itemId >= 0 && request.itemId < std::ssize(runtimeValues))
             util::CopyCut(request.text, runtimeValues[request.itemId].second);
         return OBJR_OK;

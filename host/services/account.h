@@ -33,6 +33,9 @@ public:
         bool operator==(const RightsQuestion&) const = default;
     };
     std::vector<RightsQuestion> questions;
+    // The information kinds and the run-time (item, argument) pairs asked for, in order.
+    std::vector<long> infoKinds;
+    std::vector<std::pair<long, long>> runtimeItems;
 
 private:
     void AnswerRights(DWORD parameter, tagRightsParam& query);

@@ -36,17 +36,18 @@ std::optional<HttpUrlParts> SplitHttpUrl(std::wstring_view url) {
 
 namespace {
 
-// `segment` must outlive the use of the request, which points at it.
+// `segment` must outlive the use of the request, which points at it. An address that cannot be split still goes to
+// the control, without a server, so that the page hears that it failed.
 bool SetSplitUrl(tagwrReqMsg& request, std::wstring_view url, std::string& segment) {
     const auto parts = SplitHttpUrl(url);
-    if (!parts)
-        return false;
-    segment = T2C(parts->segment, CP_UTF8);
+    segment = parts ? T2C(parts->segment, CP_UTF8) : std::string();
     request.mode = WEBREQ_SPLIT_URL;
-    request.secure = parts->secure;
-    request.port = parts->port;
     request.segment = segment.c_str();
     request.segmentSize = static_cast<DWORD>(segment.size() + 1);
+    if (!parts)
+        return true;
+    request.secure = parts->secure;
+    request.port = parts->port;
     return util::CopyWhole(request.url, parts->host) && util::CopyWhole(request.directory, parts->directory);
 }
 
@@ -67,7 +68,7 @@ void CWebProcess::OnReqDownLoad(UINT, NMHDR* header, long* handled) {
     tagwrReqMsg request{.notifyWnd = GetParent(control->GetSafeHwnd()), .mode = WEBREQ_WHOLE_URL};
     std::string segment;
     // Kept in a byte, so that "256" asks for mode 0.
-    const auto mode = static_cast<BYTE>(_wtoi(lines[kMode].c_str()));
+    const auto mode = static_cast<BYTE>(WToI(lines[kMode]));
     const bool addressed = mode == WEBREQ_WHOLE_URL
                                ? util::CopyWhole(request.url, target[kUrl])
                                : mode == WEBREQ_SPLIT_URL && SetSplitUrl(request, target[kUrl], segment);

@@ -5,6 +5,8 @@
 
 #include <util/text.h>
 
+#include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +38,15 @@ private:
 };
 
 std::vector<std::wstring> SplitLines(std::wstring_view text);
+
+// The C runtime's readers, for the arguments that pages have always had read by them: these skip every blank that the
+// runtime knows and take full-width digits too, where YK_wtol stops.
+inline int WToI(std::wstring_view text) {
+    return _wtoi(std::wstring(text).c_str());
+}
+inline long WToL(std::wstring_view text) {
+    return _wtol(std::wstring(text).c_str());
+}
 
 // Nothing unless the text is a number from 0 to 255, so that "257" or "abc" never names box or group 1 or 0.
 std::optional<BYTE> ParseByte(std::wstring_view text);

@@ -8,7 +8,9 @@
 
 #include <util/fixed_text.h>
 
+#include <algorithm>
 #include <climits>
+#include <cwctype>
 
 using namespace plinth;
 
@@ -59,7 +61,9 @@ void CWebProcess::OnNotifySysSearch(UINT, NMHDR* header, long* handled) {
                             .secondSelector = SelectorOf(fields[kSecondSelector]),
                             .items = items.data(),
                             .count = static_cast<long>(items.size())};
-    util::CopyCut(search.key, util::Uppercase(fields[kKey]));
+    std::wstring key = fields[kKey];
+    std::ranges::transform(key, key.begin(), [](wchar_t c) { return static_cast<wchar_t>(towupper(c)); });
+    util::CopyCut(search.key, key);
     if (keyboard->SmartKBSearch(&search) != OBJR_OK)
         return;
 

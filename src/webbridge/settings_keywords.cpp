@@ -88,8 +88,8 @@ void CWebProcess::OnSaveData(UINT, NMHDR* header, long* handled) {
 
     const wchar_t* key = segments[kKey].c_str();
     const wchar_t* data = segments[kData].c_str();
-    const long mode = YK_wtol(segments[kMode]);
-    const long type = closed ? 0 : YK_wtol(segments[kType]);
+    const long mode = WToI(segments[kMode]);
+    const long type = closed ? 0 : WToI(segments[kType]);
     if (type == kTypePageSection)
         call.ReplyNumber(WriteLongString(kPageSection, key, mode == kRemove ? L"" : data, CFGTYPE_TMPMEM) > 0);
     else if (mode == kRemove)
@@ -107,7 +107,7 @@ void CWebProcess::OnLoadData(UINT, NMHDR* header, long* handled) {
     if (!call.HasArgument() || key.size() > kLongestKey || typeText.size() > kLongestType)
         return;
 
-    const long type = YK_wtol(typeText);
+    const long type = WToI(typeText);
     call.Reply(type == kTypePageSection
                    ? ReadSettingText(m_pIConfig, kPageSection, key.c_str(), CFGTYPE_TMPMEM, kPageDataRoom)
                    : LoadFromHost(type, key));

@@ -32,7 +32,7 @@ void CWebProcess::OnGetUserInfo(UINT, NMHDR* header, long* handled) {
         return;
 
     const auto request = std::make_unique<tagUserInfoParam>();
-    request->kind = YK_wtol(lines.front());
+    request->kind = WToI(lines.front());
     std::wstring values;
     for (const std::wstring& name : std::span(lines).subspan(1)) {
         if (!util::CopyWhole(request->name, name))
@@ -55,14 +55,14 @@ void CWebProcess::OnGetPassport(UINT, NMHDR* header, long* handled) {
 
     const auto request = std::make_unique<tagRuntimeValueParam>();
     const long named = DataService().RuntimeNameToId(lines[kItem].c_str());
-    request->itemId = named >= 0 ? named : YK_wtol(lines[kItem]);
-    request->argument = YK_wtol(lines[kArgument]);
+    request->itemId = named >= 0 ? named : WToI(lines[kItem]);
+    request->argument = WToI(lines[kArgument]);
     account->GetParam(IDOBJP_RUNTIMEVALUE, request.get());
     call.Reply(util::FieldText(request->text));
 }
 
 void CWebProcess::OnCheckRight(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
-    auto right = static_cast<short>(YK_wtol(call.Argument()));
+    auto right = static_cast<short>(WToI(call.Argument()));
     call.ReplyNumber(!call.Argument().empty() && CheckRights(&right, 1, RIGHTSMODE_ANY));
 }

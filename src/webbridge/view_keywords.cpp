@@ -105,7 +105,7 @@ void CWebProcess::OnNotifyRegion(UINT, NMHDR* header, long* handled) {
 void CWebProcess::OnNotifyGuide(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     if (const auto* core = HostTable<_IHostCore>())
-        core->ShowGuide(YK_wtol(call.Argument()), TRUE);
+        core->ShowGuide(WToL(call.Argument()), TRUE);
 }
 
 void CWebProcess::OnPopupYkWebWnd(UINT, NMHDR* header, long* handled) {

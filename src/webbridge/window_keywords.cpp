@@ -31,7 +31,7 @@ void CWebProcess::OnSetWindowSize(UINT, NMHDR* header, long* handled) {
     const std::wstring_view width = size->before;
     const std::wstring_view height = size->after.substr(size->after.empty() ? 0 : 1);
     if (width.size() <= kLongestSizeText && height.size() <= kLongestSizeText)
-        SetWindowPos(holder->m_hWnd, nullptr, 0, 0, YK_wtol(width), YK_wtol(height), SWP_NOMOVE | SWP_NOZORDER);
+        SetWindowPos(holder->m_hWnd, nullptr, 0, 0, WToI(width), WToI(height), SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void CWebProcess::OnSetWindowPos(UINT, NMHDR* header, long* handled) {
@@ -40,9 +40,10 @@ void CWebProcess::OnSetWindowPos(UINT, NMHDR* header, long* handled) {
     CWnd* holder = HoldingWindow(Control());
     if (!call.HasArgument() || !holder)
         return;
-    const std::vector<long> fields = splitStringToLongExW(call.Argument(), L"\n");
+    const auto fields = splitStringExW(call.Argument(), L"\n");
     if (fields.size() == kFieldCount)
-        SetWindowPos(holder->m_hWnd, nullptr, fields[kX], fields[kY], fields[kWidth], fields[kHeight], SWP_NOZORDER);
+        SetWindowPos(holder->m_hWnd, nullptr, WToI(fields[kX]), WToI(fields[kY]), WToI(fields[kWidth]),
+                     WToI(fields[kHeight]), SWP_NOZORDER);
     else
         holder->CenterWindow();
 }
@@ -88,7 +89,7 @@ void CWebProcess::OnSetIeHook(UINT, NMHDR* header, long* handled) {
     for (const std::wstring& line : call.Lines()) {
         const auto fields = splitStringExW(line, L"|");
         if (fields.size() == 2 && util::EqualsNoCase(fields.front(), L"PASTE") && Owner())
-            Owner()->PostMessage(MSG_IESETHOOK, WEBHOOK_PASTE, YK_wtol(fields.back()));
+            Owner()->PostMessage(MSG_IESETHOOK, WEBHOOK_PASTE, WToI(fields.back()));
     }
 }
 

@@ -31,13 +31,13 @@ protected:
     void OpenContextMenu() { browser.SendMessage(WM_CONTEXTMENU); }
 
     // Queues the key with or without Ctrl held, and takes it out as the simplest of message loops does.
-    MSG TakeKey(WPARAM key, bool control) {
+    MSG TakeKey(WPARAM key, bool control, UINT kind = WM_KEYDOWN) {
         std::array<BYTE, 256> keys{};
         keys[VK_CONTROL] = control ? 0x80 : 0;
-        browser.PostMessage(WM_KEYDOWN, key);
+        browser.PostMessage(kind, key);
         SetKeyboardState(keys.data());
         MSG message{};
-        EXPECT_TRUE(PeekMessageW(&message, browser.m_hWnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+        EXPECT_TRUE(PeekMessageW(&message, browser.m_hWnd, kind, kind, PM_REMOVE));
         return message;
     }
 
@@ -96,6 +96,7 @@ TEST_F(PasteUploadUiTest, ThePictureMustBeSmallerThanTheLimit) {
     const std::wstring saved = folder.Path(L"same.unknown");
     ASSERT_TRUE(SaveClipboardBitmapToFile(frame.m_hWnd, saved.c_str(), nullptr));
     const DWORD size = GetFileSizeByName(saved.c_str());
+    EXPECT_EQ(GetFileSizeByName(folder.Path(L"missing").c_str()), 0u);
     for (const DWORD limit : {DWORD{0}, size, size + 1}) {
         Set(L"WEB_SEC", L"UPLOADSIZE", std::to_wstring(limit));
         OpenContextMenu();
@@ -122,20 +123,26 @@ TEST_F(PasteUploadUiTest, CtrlVUploadsOnceWithOrWithoutTheHook) {
     EXPECT_EQ(server.Requests().size(), 0u);
     browser.PreTranslateMessage(&key);
     EXPECT_EQ(server.Requests().size(), 1u);
+    key = TakeKey('V', true, WM_SYSKEYDOWN);
+    browser.PreTranslateMessage(&key);
+    EXPECT_EQ(server.Requests().size(), 2u);
 
     browser.SetIEHook(WEBHOOK_PASTE, 1);
     key = TakeKey('V', true);
-    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(server.Requests().size(), 3u);
     browser.PreTranslateMessage(&key);
     browser.SetIEHook(WEBHOOK_PASTE, 0);
     TakeKey('V', true);
-    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(server.Requests().size(), 3u);
 }
 
 TEST_F(PasteUploadUiTest, TextBesideThePictureWinsUnlessItIsEmpty) {
     const UINT html = RegisterClipboardFormatW(L"HTML Format");
-    const std::pair<std::map<UINT, std::string>, BOOL> cases[] = {
-        {{}, TRUE}, {{{CF_TEXT, "a"}}, FALSE}, {{{html, "a"}}, FALSE}, {{{CF_TEXT, ""}, {html, "a"}}, TRUE}};
+    const std::pair<std::map<UINT, std::string>, BOOL> cases[] = {{{}, TRUE},
+                                                                  {{{CF_TEXT, "a"}}, FALSE},
+                                                                  {{{CF_UNICODETEXT, std::string("a\0", 2)}}, FALSE},
+                                                                  {{{html, "a"}}, FALSE},
+                                                                  {{{CF_TEXT, ""}, {html, "a"}}, TRUE}};
     for (const auto& [others, expected] : cases) {
         test::CopyPicture(frame.m_hWnd, {1, 1});
         for (const auto& [format, bytes] : others)
@@ -150,8 +157,13 @@ TEST_F(PasteUploadUiTest, TheClipboardFunctionsKeepToTheirSizesAndFormats) {
     const HWND owner = frame.m_hWnd;
     SIZE size{};
     ASSERT_TRUE(SaveClipboardBitmapToFile(owner, folder.Path(L"a.PNG").c_str(), &size));
-    EXPECT_TRUE(test::ReadBytes(folder.Path(L"a.PNG")).starts_with("\x89PNG"));
     EXPECT_EQ(std::pair(size.cx, size.cy), std::pair(30L, 20L));
+    // The extension names the encoder; without one that exists the picture is a JPEG.
+    for (const auto& [name, magic] : {std::pair(L"a.PNG", "\x89PNG"), std::pair(L"a.bmp", "BM"),
+                                      std::pair(L"a.txt", "\xFF\xD8"), std::pair(L"noext", "\xFF\xD8")}) {
+        ASSERT_TRUE(SaveClipboardBitmapToFile(owner, folder.Path(name).c_str(), nullptr)) << name;
+        EXPECT_TRUE(test::ReadBytes(folder.Path(name)).starts_with(magic)) << name;
+    }
     EXPECT_FALSE(SaveClipboardBitmapToFile(owner, folder.Path(L"missing\\a.png").c_str(), &size));
 
     const UINT format = RegisterClipboardFormatW(L"Plinth test");
@@ -164,6 +176,40 @@ TEST_F(PasteUploadUiTest, TheClipboardFunctionsKeepToTheirSizesAndFormats) {
     bytes = 4;
     EXPECT_TRUE(GetClipboardDataOf(owner, format, buffer, &bytes));
     EXPECT_STREQ(buffer, "abcd--");
+}
+
+TEST_F(PasteUploadUiTest, TheFormNamesBrokerUserAndSizeAndTheHtmlBelongsToTheMainFrame) {
+    const LoopbackServer server(HttpAnswer("hello"));
+    UseServer(server);
+    Set(L"SomeCfg", L"QSID", L"42");
+    Set(L"PATH", L"UserName", std::wstring(40, L'u'));
+    test::Frame mainFrame;
+    Set(L"_internal", L"MainFrmWnd", std::to_wstring(reinterpret_cast<LONG_PTR>(mainFrame.m_hWnd)));
+    OpenContextMenu();
+    ASSERT_EQ(server.Requests().size(), 1u);
+    const std::string part =
+        "--" + std::string("-------------2389jhrwfjsjd9823") + "\r\nContent-Disposition: form-data; name=";
+    const std::string body = server.Requests()[0].body;
+    EXPECT_TRUE(body.starts_with(part + "\"qsid\"\r\n\r\n42\r\n" + part + "\"uid\"\r\n\r\n" + std::string(31, 'u') +
+                                 "\r\n" + part + "\"type\"\r\n\r\n3\r\n" + part + "\"width\"\r\n\r\n30\r\n" + part +
+                                 "\"height\"\r\n\r\n20\r\n" + part + "\"upload\"; filename=\""))
+        << body.substr(0, 600);
+    EXPECT_NE(body.find(".jpg\"\r\nContent-Type: image/pjpeg\r\n\r\n\xFF\xD8"), std::string::npos);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, L"hello");
+
+    // Six characters after "key:0" are skipped; an empty fragment leaves the picture.
+    for (const auto& [answer, fragment] : {std::pair("Key:0abcdefX", "X"), std::pair("key:0abcdef", "")}) {
+        test::CopyPicture(frame.m_hWnd, {30, 20});
+        const LoopbackServer next(HttpAnswer(answer));
+        UseServer(next);
+        OpenContextMenu();
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(IsClipboardFormatReady(frame.m_hWnd, CF_BITMAP), *fragment == 0) << answer;
+        if (*fragment) {
+            EXPECT_EQ(GetClipboardOwner(), mainFrame.m_hWnd);
+        }
+    }
 }
 
 } // namespace

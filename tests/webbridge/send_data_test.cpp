@@ -42,7 +42,12 @@ TEST_F(SendDataTest, UploadsTheFieldsAndThenTheFile) {
     const std::string part = "--" + boundary + "\r\nContent-Disposition: form-data; name=";
     const test::HttpRequest request = server.Requests().at(0);
     EXPECT_EQ(request.Line(), "POST /up?x=1 HTTP/1.1");
-    EXPECT_NE(request.head.find("Content-Type: multipart/form-data; boundary=" + boundary + "\r\n"), std::string::npos);
+    for (const std::string& header : std::initializer_list<std::string>{
+             "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/xaml+xml,*/*",
+             "Accept-Encoding: gzip, deflate", "Accept-Language: zh-cn",
+             "Content-Type: multipart/form-data; boundary=" + boundary, "Cache-Control: no-cache",
+             "Content-Length: " + std::to_string(request.body.size())})
+        EXPECT_NE(request.head.find("\r\n" + header + "\r\n"), std::string::npos) << header;
     EXPECT_EQ(request.body, part + "\"qsid\"\r\n\r\n-7\r\n" + part + "\"uid\"\r\n\r\n张%s\r\n" + part +
                                 "\"upload\"; filename=\"" + T2C(folder.Path(L"a.jpg"), CP_UTF8) +
                                 "\"\r\nContent-Type: image/pjpeg\r\n\r\n" + content + "\r\n" + part +

@@ -59,5 +59,11 @@ TEST_F(SettingsKeywords, MalformedOrRefusedSavesStoreNothing) {
         EXPECT_EQ(Call(L"S_Etc_SaveData", text), reply) << text;
 }
 
+TEST_F(SettingsKeywords, NumbersAreReadAsTheCRuntimeReadsThem) {
+    EXPECT_EQ(Call(L"S_Etc_SaveData", L"k\r\n\uFF11\r\nd\r\n\uFF17"), L"1");
+    EXPECT_EQ(store.entries.at({7, L"k"}), L"d");
+    EXPECT_EQ(Call(L"S_Etc_LoadData", L"k\r\n\uFF17"), L"20240315\r\nd");
+}
+
 } // namespace
 } // namespace test

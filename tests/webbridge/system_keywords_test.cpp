@@ -37,12 +37,13 @@ TEST_F(SystemKeywords, SearchListsCommoditiesOnly) {
 
     sample.Replace<&_ISmartKBFuncs::SmartKBSearch>([](tagSmartKBSearch* search) {
         EXPECT_EQ(std::tuple(search->firstSelector, search->secondSelector, search->count), std::tuple(-1, 3, 10));
-        EXPECT_STREQ(search->key, L"ABCDEFGHIJKLMNOPQRS");
+        // The C runtime upper-cases only the Latin letters of ASCII.
+        EXPECT_STREQ(search->key, L"\u00E4\uFF41CDEFGHIJKLMNOPQRS");
         search->items[0].itemKind = 7;
         search->count = 1000;
         return OBJR_OK;
     });
-    EXPECT_EQ(Call(L"G_SYS_SEARCH", L"0\n3\nabcdefghijklmnopqrstuvwxyz\n-5"), L"");
+    EXPECT_EQ(Call(L"G_SYS_SEARCH", L"0\n3\n\u00E4\uFF41cdefghijklmnopqrstuvwxyz\n-5"), L"");
     EXPECT_EQ(sample.CallsTo("SmartKBSearch"), 3u);
 }
 
@@ -191,8 +192,10 @@ TEST_F(SystemKeywords, DownloadsAnswerLaterAndHttpsNeverGoesInTheClear) {
     };
 
     download(L"2", server.Url(L"/never"));
-    download(L"1", server.Url(L""));
     download(L"0", server.Url(L"/" + std::wstring(600, L'x')));
+    // An address without a path is still handed on, and fails.
+    download(L"1", server.Url(L""));
+    EXPECT_EQ(nextAnswer(), (PageCalls{{L"-1", L""}}));
     download(L"256", server.Url(L"/whole")); // A byte's mode 0.
     EXPECT_EQ(nextAnswer(), (PageCalls{{L"200", L"done"}}));
     download(L"1", server.Url(L"/a/b?c=1"));
@@ -205,6 +208,17 @@ TEST_F(SystemKeywords, DownloadsAnswerLaterAndHttpsNeverGoesInTheClear) {
     EXPECT_EQ(requests[0].Line(), "GET /whole HTTP/1.1");
     EXPECT_EQ(requests[1].Line(), "GET /a/b?c=1 HTTP/1.1");
     EXPECT_TRUE(std::all_of(requests.begin() + 2, requests.end(), std::mem_fn(&HttpRequest::IsTls)));
+}
+
+// The C runtime's reader takes full-width digits and the ideographic space as digits and a blank.
+TEST_F(SystemKeywords, NumbersAreReadAsTheCRuntimeReadsThem) {
+    Call(L"G_SYS_UserInfo", L"\u3000\uFF17\ncity");
+    EXPECT_EQ(Call(L"G_SYS_Runtime", L"\uFF11\r\n-\uFF12x"), L"sample");
+    EXPECT_EQ(account.infoKinds, std::vector<long>{7});
+    EXPECT_EQ(account.runtimeItems, (std::vector<std::pair<long, long>>{{1, -2}}));
+    account.rights = {5};
+    EXPECT_EQ(Call(L"G_SYS_URight", L"\uFF15") + Call(L"G_SYS_URight", L"65541") + Call(L"G_SYS_URight", L"x5"),
+              L"110");
 }
 
 } // namespace

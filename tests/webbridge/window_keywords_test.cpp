@@ -198,4 +198,17 @@ TEST_F(WindowKeywordsTest, ACalledPageMayRenameItselfAndEndTheOthers) {
     EXPECT_EQ(last.TakeCalls(L"hear").size(), 1u);
 }
 
+TEST_F(WindowKeywordsTest, NumbersAreReadAsTheCRuntimeReadsThem) {
+    Call(L"S_Windows_Size", L"\uFF13\uFF12\uFF10\r\n\u3000240");
+    EXPECT_EQ(holder.GetWindowRect(), CRect(100, 100, 420, 340));
+    Call(L"S_Windows_Pos", L"\uFF11\uFF10\n\u300020\n300\n200");
+    EXPECT_EQ(holder.GetWindowRect(), CRect(10, 20, 310, 220));
+    Call(L"S_View_GUIDE", L"\uFF11\uFF12");
+    EXPECT_EQ(core.guides, std::vector{12L});
+    Call(L"S_SYS_IEHOOK", L"PASTE|\uFF17");
+    MSG message{};
+    ASSERT_TRUE(PeekMessageW(&message, control->m_hWnd, MSG_IESETHOOK, MSG_IESETHOOK, PM_REMOVE));
+    EXPECT_EQ(message.lParam, 7);
+}
+
 } // namespace

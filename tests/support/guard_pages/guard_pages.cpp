@@ -21,14 +21,16 @@ constexpr std::size_t kPage = 4096;
 
 // Address space is reserved a region at a time and never given back. A 64-bit process has room to spare, so there a
 // freed block's addresses are in practice never used again. A 32-bit one has 2 GiB in all, shared with the C runtime's
-// heap, Wine and every DLL, so the arena takes half of it; once that is taken, it reuses the addresses of the blocks
-// freed longest ago, and the latest freed stay untouchable the longest.
+// heap, Wine and every DLL, so the arena takes one region at its first block and no more: a region reserved later
+// could take the place of a DLL that was unloaded meanwhile, and it would fail to load again (the script engine did,
+// after some hundred web views). Once that region is taken, the arena reuses the addresses of the blocks freed longest
+// ago, and the latest freed stay untouchable the longest.
 #ifdef _WIN64
 constexpr std::size_t kRegionBytes = std::size_t{4} << 30;
 constexpr std::size_t kMostRegions = 64;
 #else
-constexpr std::size_t kRegionBytes = std::size_t{64} << 20;
-constexpr std::size_t kMostRegions = 16;
+constexpr std::size_t kRegionBytes = std::size_t{512} << 20;
+constexpr std::size_t kMostRegions = 1;
 #endif
 constexpr DWORD kDoubleFree = 0xE0000F4E; // An application exception code: "freed twice or never allocated here".
 

@@ -20,11 +20,10 @@ namespace {
 constexpr std::size_t kPage = 4096;
 
 // Address space is reserved a region at a time and never given back. A 64-bit process has room to spare, so there a
-// freed block's addresses are in practice never used again. A 32-bit one has 2 GiB in all, shared with the C runtime's
-// heap, Wine and every DLL, so the arena takes one region at its first block and no more: a region reserved later
-// could take the place of a DLL that was unloaded meanwhile, and it would fail to load again (the script engine did,
-// after some hundred web views). Once that region is taken, the arena reuses the addresses of the blocks freed longest
-// ago, and the latest freed stay untouchable the longest.
+// freed block's addresses are in practice never used again. A 32-bit one has 2 GiB, or 4 GiB when large-address-aware,
+// shared with the C runtime's heap, Wine and every DLL, so the arena takes one region at its first block and no more:
+// a region reserved later could land where a DLL that was unloaded meanwhile must load again. Once that region is
+// taken, the arena reuses the addresses of the blocks freed longest ago, and the latest freed stay untouchable longest.
 #ifdef _WIN64
 constexpr std::size_t kRegionBytes = std::size_t{4} << 30;
 constexpr std::size_t kMostRegions = 64;
@@ -176,8 +175,8 @@ private:
     char* m_end = nullptr;
     // Its own nodes come from the C runtime: this module replaces nothing.
     std::unordered_map<char*, Pages> m_live;
-    std::deque<Pages> m_quarantine;                    // Freed and untouchable, oldest first.
-    std::map<char*, std::size_t> m_byAddress;          // Released for reuse, by address...
+    std::deque<Pages> m_quarantine;                     // Freed and untouchable, oldest first.
+    std::map<char*, std::size_t> m_byAddress;           // Released for reuse, by address...
     std::set<std::pair<std::size_t, char*>> m_released; // ...and by size.
 };
 

@@ -85,9 +85,25 @@ start_wine() {
         export DISPLAY
     fi
     if $first; then
+        # A prefix made before wine32 was installed has no 32-bit system and can never start a 32-bit program.
+        [[ -e $WINEPREFIX/drive_c/windows/syswow64/kernel32.dll ]] || rm -rf "$WINEPREFIX"
+        mkdir -p "$WINEPREFIX"
         detached "$wine_server" -p
         detached run_wine wineboot
         keep_desktop
     fi
     flock -u 8
+}
+
+# Whether this machine runs 32-bit Windows programs: some kernels run no 32-bit code at all, which only trying shows.
+# Call it after start_wine.
+runs_32bit_programs() {
+    local probe=$wine_state/probe32.exe
+    if [[ ! -s $probe ]]; then
+        printf 'int main() { return 32; }\n' >"$wine_state/probe32.c"
+        i686-w64-mingw32-gcc-posix -s -o "$probe.new" "$wine_state/probe32.c" && mv "$probe.new" "$probe"
+    fi
+    local code=0
+    detached run_wine "$probe" || code=$?
+    ((code == 32))
 }

@@ -120,5 +120,21 @@ TEST_F(ObjectEvents, ReleaseIsAnnouncedAndKeepsListenersOnlyWhenAllAreForEveryEv
     EXPECT_EQ(listener.Happened(), "event2");
 }
 
+// A context is pointer-sized. On 32 bits a large-address-aware host keeps objects above 2 GiB, where the word is
+// negative: it still arrives whole, in the order of its bytes, and can be removed.
+TEST_F(ObjectEvents, ContextsWithTheTopBitSetArriveWholeInTheOrderOfTheirBytes) {
+    constexpr LONG_PTR kLow = 0x20;
+    const auto middle = static_cast<LONG_PTR>((ULONG_PTR{1} << (8 * sizeof(void*) - 1)) | 0x10);
+    const auto top = static_cast<LONG_PTR>(~ULONG_PTR{0xF});
+    for (const LONG_PTR context : {middle, kLow, top})
+        sender.SetCallback(kEvent, context, NoteContext);
+    // The lowest byte decides first: F0, 20, 10.
+    EXPECT_EQ(Raise(), (std::vector{top, kLow, middle}));
+
+    sender.DeleteCallback(kEvent, middle, nullptr);
+    sender.DeleteCallback(kEvent, top, nullptr);
+    EXPECT_EQ(Raise(), std::vector{kLow});
+}
+
 } // namespace
 } // namespace test

@@ -294,5 +294,23 @@ TEST_F(ObjectTree, ParametersAnswerTheirCodesAndIgnoreMissingRecords) {
     }
 }
 
+// The data word of a change is pointer-sized, and negative on 32 bits for a window or object above 2 GiB.
+TEST_F(ObjectTree, AHiddenChildCollectsTheDataWordsOfChangesWhole) {
+    class Object : public Probe {
+    public:
+        using CFunctionObjEx::m_changeData;
+        using Probe::Probe;
+    };
+    const auto middle = static_cast<LPARAM>((ULONG_PTR{1} << (8 * sizeof(void*) - 1)) | 0x10);
+    const auto top = static_cast<LPARAM>(~ULONG_PTR{0xF});
+    Probe parent;
+    Object child(&parent);
+    parent.SetParam(IDOBJP_SHOW, nullptr);
+    parent.YkWindowProc(MSG_CFGCHANGED, CFGCHANGE_COLORS, middle);
+    EXPECT_EQ(child.m_changeData, middle);
+    parent.YkWindowProc(MSG_CFGCHANGED, CFGCHANGE_BLOCKLIST, top);
+    EXPECT_EQ(child.m_changeData, middle | top);
+}
+
 } // namespace
 } // namespace test

@@ -1,4 +1,5 @@
-"""Checks the optimised binaries that scripts/build leaves. Arguments: project folder, bare host, name of a check."""
+"""Checks the optimised binaries that scripts/build leaves. Arguments: project folder, the build of the bare host's
+width (win32 or win64), bare host, name of a check."""
 import re
 import shutil
 import subprocess
@@ -6,7 +7,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-ROOT, BARE_HOST = map(Path, sys.argv[1:3])
+ROOT, BUILD, BARE_HOST = Path(sys.argv[1]), sys.argv[2], Path(sys.argv[3])
 TOOLCHAINS = {"win32": "i686-w64-mingw32", "win64": "x86_64-w64-mingw32"}
 FORMATS = {"win32": "pei-i386", "win64": "pei-x86-64"}
 PRODUCTS = {"plinth.dll", "util.dll", "commres.dll", "plinth-terminal.exe"}
@@ -51,9 +52,9 @@ def FoldersAreSelfContained():
 def BareHostDrivesTheLibrary():
     # Away from the checked build's DLLs, which Windows would otherwise find first, beside the executable.
     with tempfile.TemporaryDirectory() as folder:
-        shutil.copy(bin_folder("win64") / "CommRes.dll", folder)
+        shutil.copy(bin_folder(BUILD) / "CommRes.dll", folder)
         host = shutil.copy(BARE_HOST, folder)
-        subprocess.check_call([ROOT / "scripts" / "wine", host, "."], cwd=bin_folder("win64"))
+        subprocess.check_call([ROOT / "scripts" / "wine", host, "."], cwd=bin_folder(BUILD))
 
 
-globals()[sys.argv[3]]()
+globals()[sys.argv[4]]()

@@ -27,14 +27,24 @@ bool PumpUntil(const std::function<bool()>& condition) {
     return true;
 }
 
-void WhenPumping(std::function<void()> action) {
+namespace {
+
+std::map<UINT_PTR, std::function<void()>>& Waiting() {
     static std::map<UINT_PTR, std::function<void()>> waiting;
-    const TIMERPROC run = [](HWND, UINT, UINT_PTR timer, DWORD) {
-        ::KillTimer(nullptr, timer);
-        if (const auto entry = waiting.extract(timer))
-            entry.mapped()();
-    };
-    waiting[::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, run)] = std::move(action);
+    return waiting;
+}
+
+// A plain function, not a lambda: on 32 bits a timer procedure is __stdcall, which a lambda cannot be.
+void CALLBACK RunWaiting(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    if (const auto entry = Waiting().extract(timer))
+        entry.mapped()();
+}
+
+} // namespace
+
+void WhenPumping(std::function<void()> action) {
+    Waiting()[::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, RunWaiting)] = std::move(action);
 }
 
 void Click(const CWnd& window, CPoint point) {

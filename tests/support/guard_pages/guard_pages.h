@@ -1,6 +1,7 @@
 // An allocator for hostile-input runs, where there is no address sanitizer: every block ends at a page that may not be
-// touched, and a freed block's pages are given back and never handed out again. An overrun past the end of a block
-// and a use after free therefore fault at once, where they happen.
+// touched, and a freed block's pages are given back and stay untouchable: in 64 bits for good, in 32 bits until the
+// arena's room is taken and they are the longest freed. An overrun past the end of a block and a use after free
+// therefore fault at once, where they happen.
 //
 // It serves the library's own code when the environment variable PLINTH_GUARD_PAGES is 1; otherwise the allocation
 // functions fall through to the C runtime. Every module of the checked build frees through it, because a block that

@@ -38,6 +38,37 @@ int PlantDoubleFree() {
     return 0;
 }
 
+// More blocks come and go than a 32-bit address space holds; the blocks still live keep what was written to them, and
+// a block freed last is still untouchable after many more have come and gone.
+int ReuseTheLongestFreed() {
+    constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+    constexpr std::size_t kBlocks = 6 * 1024; // 6 GiB in all.
+    constexpr std::size_t kLive = 64;
+    char* live[kLive] = {};
+    std::size_t index = 0;
+    auto churn = [&](std::size_t blocks) {
+        for (const std::size_t end = index + blocks; index < end; ++index) {
+            char*& slot = live[index % kLive];
+            if (slot) {
+                if (slot[0] != static_cast<char>(index - kLive) || slot[kBlockBytes - 1] != 'z')
+                    return false;
+                ::operator delete(slot);
+            }
+            slot = static_cast<char*>(::operator new(kBlockBytes));
+            slot[0] = static_cast<char>(index);
+            slot[kBlockBytes - 1] = 'z';
+        }
+        return true;
+    };
+    if (!churn(kBlocks))
+        return 1;
+    g_block = static_cast<char*>(::operator new(64));
+    ::operator delete(g_block);
+    if (!churn(kLive))
+        return 1;
+    return g_block[0];
+}
+
 // The library's own blocks come from guard pages, and go back when another module frees them.
 int ServeTheLibrary() {
     const std::size_t before = GuardPagesLiveBlocks();
@@ -62,6 +93,7 @@ constexpr Case kCases[] = {
     {"overrun", PlantOverrun, kAccessViolation},
     {"use-after-free", PlantUseAfterFree, kAccessViolation},
     {"double-free", PlantDoubleFree, kDoubleFree},
+    {"reuse", ReuseTheLongestFreed, kAccessViolation},
     {"served", ServeTheLibrary, 0},
 };
 

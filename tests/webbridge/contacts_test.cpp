@@ -42,7 +42,7 @@ TEST_F(Contacts, APageAddsChangesListsAndDeletes) {
         {L"G_MSG_CONTACT_MANAGER", nullptr, L""},
     });
     EXPECT_EQ(Listing(), L"1|客户|重要的\r\n2|朋友|老 / li|李四|新|1");
-    Expect({{L"S_MSG_CONTACT_DEL", L"|li||", L"3"}, {L"S_MSG_ GROUP_DELETE", L"2||257|5", L"2"}});
+    Expect({{L"S_MSG_CONTACT_DEL", L"|li||", L"3"}, {L"S_MSG_ GROUP_DELETE", L"2||257|5th", L"2"}});
     EXPECT_EQ(Listing(), L"1|客户|重要的 / ");
 }
 
@@ -60,7 +60,7 @@ TEST_F(Contacts, IncompleteArgumentsAndIdsThatAreNoByteNeverReachTheHost) {
         {L"S_MSG_GROUP_MODIFY", L"|name|", L"0"},
         {L"S_MSG_GROUP_MODIFY", L"257|name|", L"0"},
         {L"S_MSG_ GROUP_DELETE", nullptr, L"0"},
-        {L"S_MSG_ GROUP_DELETE", L"256|abc|1x|-1|4294967297|", L"0"},
+        {L"S_MSG_ GROUP_DELETE", L"256|abc|x1|-1|4294967297|", L"0"},
     });
     EXPECT_EQ(feed.commands, std::vector<DWORD>());
 }
@@ -199,10 +199,10 @@ TEST_F(ContactsWorkbook, AnImportFindsColumnsByTheirHeadersAndSkipsWhatLacksItsK
     WriteWorkbook({
         {L"联系人", {{L"名称", L"备注", L"帐号", L"帐号"}, {L"张三", L"x", L"zhang", L"second"}, {L"无帐号"}}},
         {L"分组",
-         {{L"描述", L"名称", L"索引"}, {L"d", L"甲", L"255"}, {L"d", L"", L"4"}, {L"d", L"乙"}, {L"d", L"丙", L"257"}}},
+         {{L"描述", L"名称", L"索引"}, {L"d", L"甲", L"255"}, {L"d", L"", L"4"}, {L"d", L"乙"}, {L"d", L"丙", L"257"}, {L"d", L"戊", L"3.0"}}},
     });
     EXPECT_EQ(Import(), L"1");
-    EXPECT_EQ(Listing(), L"255|甲|d / zhang|张三||0");
+    EXPECT_EQ(Listing(), L"255|甲|d\r\n3|戊|d / zhang|张三||0");
 
     WriteWorkbook({
         {L"联系人", {{L"帐号", L"名称"}, {L"li", L"李四"}}},

@@ -135,6 +135,7 @@ TEST_F(MailListTest, DeletingTakesOnlyWhatIsNamed) {
         {L"1\r\n1", L"0"},
         {L"1|20240301|20240331|\r\n1", L"0"},
         {L"2\r\n2", L"1", L"1 2 3 5"},
+        {L"2nd\r\n2", L"1", L"1 2 3 5"},
         {L"257\r\n2", L"0"},
         {L"abc\r\n2", L"0"},
     };

@@ -58,8 +58,10 @@ std::vector<std::wstring> SplitLines(std::wstring_view text) {
 }
 
 std::optional<BYTE> ParseByte(std::wstring_view text) {
+    const std::wstring_view trimmed = YK_TrimLeftW(text);
+    const std::wstring_view digits = trimmed.substr(trimmed.starts_with(L'-') || trimmed.starts_with(L'+') ? 1 : 0);
     const long number = YK_wtol(text);
-    if (!IsIntStrW(util::Trim(text)) || number < 0 || number > UCHAR_MAX)
+    if (digits.empty() || digits[0] < L'0' || digits[0] > L'9' || number < 0 || number > UCHAR_MAX)
         return std::nullopt;
     return static_cast<BYTE>(number);
 }

@@ -48,7 +48,8 @@ inline long WToL(std::wstring_view text) {
     return _wtol(std::wstring(text).c_str());
 }
 
-// Nothing unless the text is a number from 0 to 255, so that "257" or "abc" never names box or group 1 or 0.
+// The leading number of the text, as YK_wtol reads it; nothing unless the text begins with a number from 0 to 255,
+// so that "257" or "abc" never names box or group 1 or 0.
 std::optional<BYTE> ParseByte(std::wstring_view text);
 
 // Of a call into a page that is written as the function's name followed by its arguments.

@@ -42,7 +42,7 @@ TEST_F(Contacts, APageAddsChangesListsAndDeletes) {
         {L"G_MSG_CONTACT_MANAGER", nullptr, L""},
     });
     EXPECT_EQ(Listing(), L"1|客户|重要的\r\n2|朋友|老 / li|李四|新|1");
-    Expect({{L"S_MSG_CONTACT_DEL", L"|li||", L"3"}, {L"S_MSG_ GROUP_DELETE", L"2||257|5", L"2"}});
+    Expect({{L"S_MSG_CONTACT_DEL", L"|li||", L"3"}, {L"S_MSG_ GROUP_DELETE", L"2||257|5th", L"2"}});
     EXPECT_EQ(Listing(), L"1|客户|重要的 / ");
 }
 
@@ -60,9 +60,19 @@ TEST_F(Contacts, IncompleteArgumentsAndIdsThatAreNoByteNeverReachTheHost) {
         {L"S_MSG_GROUP_MODIFY", L"|name|", L"0"},
         {L"S_MSG_GROUP_MODIFY", L"257|name|", L"0"},
         {L"S_MSG_ GROUP_DELETE", nullptr, L"0"},
-        {L"S_MSG_ GROUP_DELETE", L"256|abc|1x|-1|4294967297|", L"0"},
+        {L"S_MSG_ GROUP_DELETE", L"256|abc|x1|-1|4294967297|", L"0"},
     });
     EXPECT_EQ(feed.commands, std::vector<DWORD>());
+}
+
+TEST_F(Contacts, AGroupNumberIsReadByItsLeadingDigits) {
+    AddGroups();
+    Expect({
+        {L"S_MSG_CONTACT_ADD", L"a|b|c|2nd", L"1"},
+        {L"S_MSG_CONTACT_ADD", L"z|b|c|-1", L"1"},
+        {L"S_MSG_GROUP_MODIFY", L"2nd|朋友|", L"2"},
+    });
+    EXPECT_EQ(Listing(), L"1|客户|重要的\r\n2|朋友| / a|b|c|2\r\nz|b|c|4294967295");
 }
 
 TEST_F(Contacts, AHostThatAnswersZeroHasRefused) {
@@ -139,6 +149,16 @@ TEST_F(ContactsWorkbook, AnImportBringsBackWhatWasExportedLast) {
     ExpectRoundTrip();
 }
 
+// Only a negative answer to the count query is a failure.
+TEST_F(ContactsWorkbook, AnAnswerOfZeroStillCountsTheAddressBook) {
+    AddGroups();
+    feed.OnQuery<tagAddressBookCount>(MAILCMD_EXPORTCONTACTS, [this](auto& counts) {
+        counts.groupCount = static_cast<long>(book.groups.size());
+        return 0L;
+    });
+    ExpectRoundTrip();
+}
+
 TEST_F(ContactsWorkbook, CancellingAndHavingNothingToExportAreSuccesses) {
     EXPECT_EQ(Export(), L"1");
     EXPECT_TRUE(choice.asked.empty());
@@ -199,10 +219,15 @@ TEST_F(ContactsWorkbook, AnImportFindsColumnsByTheirHeadersAndSkipsWhatLacksItsK
     WriteWorkbook({
         {L"联系人", {{L"名称", L"备注", L"帐号", L"帐号"}, {L"张三", L"x", L"zhang", L"second"}, {L"无帐号"}}},
         {L"分组",
-         {{L"描述", L"名称", L"索引"}, {L"d", L"甲", L"255"}, {L"d", L"", L"4"}, {L"d", L"乙"}, {L"d", L"丙", L"257"}}},
+         {{L"描述", L"名称", L"索引"},
+          {L"d", L"甲", L"255"},
+          {L"d", L"", L"4"},
+          {L"d", L"乙"},
+          {L"d", L"丙", L"257"},
+          {L"d", L"戊", L"3.0"}}},
     });
     EXPECT_EQ(Import(), L"1");
-    EXPECT_EQ(Listing(), L"255|甲|d / zhang|张三||0");
+    EXPECT_EQ(Listing(), L"255|甲|d\r\n3|戊|d / zhang|张三||0");
 
     WriteWorkbook({
         {L"联系人", {{L"帐号", L"名称"}, {L"li", L"李四"}}},

@@ -51,7 +51,8 @@ TEST_F(MailApplyTest, AnOperationThatDoesNotFitIsRefused) {
     // Mail 8 has an attachment 0, which no empty or unreadable number may name.
     for (const wchar_t* unnumbered : {L"8\r\n|0", L"8\r\n0|", L"8\r\nx|0", L"8\r\n0|1x"})
         EXPECT_EQ(Call(L"S_MSG_OP", unnumbered), L"-2") << unnumbered;
-    EXPECT_EQ(Call(L"S_MSG_OP", L"8\r\n1|0"), L"-3");
+    for (const std::wstring& held : Texts{L"8", L"8th", std::wstring(31, L'0') + L"89"})
+        EXPECT_EQ(Call(L"S_MSG_OP", held + L"\r\n1|0"), L"-3") << held;
     EXPECT_TRUE(notifier.openedViews.empty());
 }
 

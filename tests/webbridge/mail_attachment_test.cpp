@@ -166,6 +166,9 @@ TEST_F(MailAttachmentTest, ACommodityListHoldsTheStocksAmongItsCodes) {
     };
     EXPECT_TRUE(Contains(saved(L"600000,999999,000001,000300,00700"), L"<desc>SH:600000,SZ:000001,HK:00700</desc>"));
     EXPECT_FALSE(Contains(saved(L"000300,,x"), L"<attach"));
+    // As many pieces as fit into the description's 127 characters.
+    EXPECT_TRUE(Contains(saved(util::Join(Texts(20, L"600000"), L",")),
+                         L"<desc>" + util::Join(Texts(12, L"SH:600000"), L",") + L",</desc>"));
 }
 
 TEST_F(MailAttachmentTest, EachCommodityWithLinesIsNamedOnce) {

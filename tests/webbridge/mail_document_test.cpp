@@ -130,6 +130,27 @@ TEST_F(MailDocumentTest, EachMailOfADataTextHasOnlyItsOwnFields) {
     EXPECT_FALSE(Contains(mails[2], L"one") || Contains(mails[2], L"no=\"2\"") || Contains(mails[2], L"producttype"));
 }
 
+// Only the type numbers 4 and 7 themselves carry a lark code; the product type stands as the page wrote it.
+TEST_F(MailDocumentTest, TheInfoElementTakesTheTypeAsWritten) {
+    Call(L"S_MSG_SAVE", L"<mail><type no=\"04\" prodtype=\"12x\">k</type><larkcode>SH600000</larkcode>"
+                        L"<producttype>t</producttype></mail>");
+    EXPECT_TRUE(
+        Contains(store.Find(1)->document, L"<info seq=\"1\" type=\"04\" protype=\"12x\" producttype=\";;t\">k</info>"));
+    EXPECT_EQ(store.Find(1)->header.attrib, 0x0C000000u);
+    EXPECT_EQ(Setting(L"MailSend", L"Attachcount"), L"0");
+}
+
+TEST_F(MailDocumentTest, TheServerSeqIsShownOnlyFromAnAnswerThatGivesOne) {
+    Read(L"<mail/>");
+    for (const auto& [answer, serverSeq, shown] : {std::tuple{0L, 77LL, L"0"}, {1L, -5LL, L"0"}, {1L, 77LL, L"77"}}) {
+        feed.OnCommand<tagMailSrvSeq>(MAILCMD_SRVSEQ, [answer, serverSeq](auto& query) {
+            query.serverSeq = serverSeq;
+            return answer;
+        });
+        EXPECT_TRUE(Contains(Call(L"G_MSG_GET", L"1"), L"srvseq=\"" + std::wstring(shown) + L"\"")) << answer;
+    }
+}
+
 TEST_F(MailDocumentTest, TheSizeIsThatOfTheReducedDocument) {
     const std::wstring_view reduced =
         L"<mail><from>me</from><to>you</to><content><title compress=\"0\" compresssrclen=\"0\">dAAAAA==</title><text "
@@ -156,6 +177,42 @@ TEST_F(MailDocumentTest, TheDraftIsAnsweredFromMemoryUntilItIsGivenUp) {
     EXPECT_EQ(Call(L"S_MSG_DROP", L"2"), L"2");
     EXPECT_EQ(Call(L"G_MSG_ATTACH", L"2"), L"");
     EXPECT_EQ(Call(L"G_MSG_ATTACH", L"0"), L"");
+}
+
+// Creating and storing succeed on any answer that is not negative.
+TEST_F(MailDocumentTest, AnAnswerOfZeroCreatesAndSaves) {
+    feed.OnCommand<tagMailHeadParam>(MAILCMD_NEW, [this](auto& created) {
+        created.header = store.Add(host::kNoBox).header;
+        return 0L;
+    });
+    EXPECT_EQ(Call(L"S_MSG_NEW"), L"1");
+    EXPECT_EQ(Call(L"S_MSG_ADD_ATTACH", L"1|101|x"), L"1");
+    std::wstring saved;
+    feed.OnCommand<tagMailSaveParam>(MAILCMD_SAVE, [&saved](auto& record) {
+        saved = record.document;
+        return 0L;
+    });
+    // A new mail starts without the attachments of the draft before it.
+    EXPECT_TRUE(Call(L"S_MSG_SAVE", L"<mail><attach id=\"0\"/></mail>").starts_with(L"2|"));
+    EXPECT_FALSE(Contains(saved, L"<attach"));
+    // A seq that is not held is saved under a header of that seq alone.
+    EXPECT_TRUE(Call(L"S_MSG_SAVE", L"<mail seq=\"9\"/>").starts_with(L"9|"));
+    EXPECT_EQ(notifier.posted, Messages(2, ListChanged()));
+}
+
+// By the leading digits, and a seq by at most its first 32 characters.
+TEST_F(MailDocumentTest, NumbersInArgumentsAreReadByTheirLeadingDigits) {
+    Call(L"S_MSG_SAVE", L"<mail/>");
+    EXPECT_EQ(Call(L"S_MSG_SEND", L"1x"), L"1");
+    EXPECT_TRUE(Contains(Call(L"G_MSG_GET", L"2nd"), L"<mail seq=\"2\""));
+    EXPECT_TRUE(Call(L"S_MSG_FORWARD", L"2x").starts_with(L"<mail seq=\"3\""));
+    EXPECT_TRUE(Call(L"G_MSG_ATTACH", L"3x").starts_with(L"<mail seq=\"3\""));
+    EXPECT_EQ(Call(L"S_MSG_ADD_ATTACH", L"3x|101x|a"), L"1");
+    EXPECT_EQ(Call(L"S_MSG_DEL_ATTACH", std::wstring(31, L'0') + L"34\r\n0"), L"1");
+    EXPECT_FALSE(Contains(Call(L"G_MSG_ATTACH", L"3"), L"<attach"));
+    EXPECT_EQ(Call(L"S_MSG_DROP", L"3x"), L"3");
+    Call(L"S_MSG_SETATTRIB", L"2x\r\n5x");
+    EXPECT_EQ(store.Find(2)->header.attrib, 5u);
 }
 
 TEST_F(MailDocumentTest, OnlyASaveThatNeverReachesTheServiceCostsTheDraft) {

@@ -96,7 +96,7 @@ TEST_F(MailListTest, StateListsTheFlaggedEntriesWithOneDigitPerKind) {
 
     Add(1).states = {{L"甲", 0b0101, store.now}, {L"unflagged", 0, store.now}, {L"乙", 0b1010, {}}};
     store.stateKinds = {3, -1, 9};
-    EXPECT_EQ(Call(L"G_SYS_MAILSTATE", L"1"), L"2|3,-1,9|甲,1,0,1,0,202403150930|乙,1,1,0,1,000000000000|");
+    EXPECT_EQ(Call(L"G_SYS_MAILSTATE", L"1st"), L"2|3,-1,9|甲,1,0,1,0,202403150930|乙,1,1,0,1,000000000000|");
 
     // More kinds than the record holds; the last one that it does hold has bit 0.
     feed.OnCommand<tagMailStateKinds>(MAILCMD_STATEKINDS, [](auto& kinds) { return kinds.count = 200; });
@@ -135,6 +135,7 @@ TEST_F(MailListTest, DeletingTakesOnlyWhatIsNamed) {
         {L"1\r\n1", L"0"},
         {L"1|20240301|20240331|\r\n1", L"0"},
         {L"2\r\n2", L"1", L"1 2 3 5"},
+        {L"2nd\r\n2", L"1", L"1 2 3 5"},
         {L"257\r\n2", L"0"},
         {L"abc\r\n2", L"0"},
     };

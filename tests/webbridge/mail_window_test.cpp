@@ -110,5 +110,17 @@ TEST_F(MailReceiptTest, NothingIsSentWithoutAKindOrWhenAStepFails) {
     EXPECT_TRUE(Receipt(L"1|you|2").empty());
 }
 
+// Of the service's receipt records, only an answer of exactly 1 counts.
+TEST_F(MailReceiptTest, OnlyAnAnswerOfOneCounts) {
+    feed.OnCommand<tagMailReceiptParam>(MAILCMD_RECEIPTQUERY, [](auto& receipt) {
+        receipt.kinds = 0b110;
+        return 2L;
+    });
+    Receipt(L"1|you|1,2");
+    EXPECT_TRUE(Contains(store.Find(2)->document, L">1,6</info>"));
+    feed.OnCommand<tagMailReceiptParam>(MAILCMD_RECEIPTMARK, [](auto&) { return 2L; });
+    EXPECT_EQ(Receipt(L"1|you|1,2").back(), MAILCMD_RECEIPTMARK);
+}
+
 } // namespace
 } // namespace test

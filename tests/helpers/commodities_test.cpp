@@ -154,6 +154,10 @@ TEST_F(CommoditiesTest, SingleSideMarginHoldsFromTheExchangesDate) {
 }
 
 TEST_F(CommoditiesTest, DefaultsAreTheHostsFirstCommodityAndItsBlock) {
+    const size_t calls = sample.CallCount();
+    EXPECT_FALSE(GetDefCommodity(nullptr) || GetDefCommodityEx(nullptr));
+    EXPECT_EQ(sample.CallCount(), calls);
+
     tagYCommodityReference key{};
     ASSERT_TRUE(GetDefCommodity(&key));
     EXPECT_EQ(TextOf(key), L"SH000001");

@@ -102,9 +102,13 @@ TEST(BlockTexts, NeedAKindAndAnId) {
         bool valid;
         int kind, id;
     };
-    for (Case c :
-         {Case{L"3, 12", true, 3, 12}, {L"259,65537", true, 3, 1}, {L"-1,-2", true, 255, 65534}, {L"x,5", true, 0, 5},
-          {L"3,x", true, 3, 0}, {L"3,  ", false, 3, 0}, {L"3", false, 3, 0}}) {
+    for (Case c : {Case{L"3, 12", true, 3, 12},
+                   {L"259,65537", true, 3, 1},
+                   {L"-1,-2", true, 255, 65534},
+                   {L"x,5", true, 0, 5},
+                   {L"3,x", true, 3, 0},
+                   {L"3,  ", false, 3, 0},
+                   {L"3", false, 3, 0}}) {
         tagYBlockInfo block{.id = 9, .name = L"old"};
         EXPECT_EQ(Str2Block(c.text.data(), &block), c.valid) << c.text;
         EXPECT_EQ(std::tuple(int{block.kind}, int{block.id}, int{block.name[0]}), std::tuple(c.kind, c.id, 0));

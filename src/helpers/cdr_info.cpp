@@ -49,10 +49,13 @@ CCdrInfo::~CCdrInfo() = default;
 
 void CCdrInfo::LoadCdrInfo() {
     util::Guarded([this] {
+        const auto* config = ModuleTable<_IConfigFuncs>();
         const auto* data = ModuleTable<_IDataInterface>();
+        if (!config || !data)
+            return;
         // Until the configuration service has been started there is no folder, and the next question tries again.
-        const std::wstring folder = PublishedFolder(ModuleTable<_IConfigFuncs>(), L"SysCfg");
-        if (!data || folder.empty())
+        const std::wstring folder = PublishedFolder(config, L"SysCfg");
+        if (folder.empty())
             return;
         const std::string file = util::ReadWholeFile(util::JoinPath(folder, L"cdrcx.txt")).value_or("");
         for (const std::wstring& line : splitStringExW(C2T(file), L"\n")) {

@@ -58,8 +58,10 @@ std::vector<tagBlockMember> FirstMember(const _IDataInterface& data, DWORD comma
 
 bool FindDefault(tagYCommodityReference* key, DWORD command, std::span<const tagBlockMemberQuery> preferred) {
     return util::Guarded(false, [&] {
+        if (!key)
+            return false;
         const auto* data = HostTable<_IDataInterface>();
-        if (!key || !data)
+        if (!data)
             return false;
         auto members = FirstMember(*data, command, preferred);
         if (members.empty())

@@ -39,7 +39,9 @@ void AddApplication(const _IDataInterface& data, std::wstring_view line) {
     const std::vector<std::wstring> pieces = splitStringExW(halves ? halves->before : L"", L"_");
     if (pieces.size() != kPieceCount)
         return;
-    tagYCommodityReference key = KeyOfTexts(data, pieces[kMarket], pieces[kCode]);
+    // This list has no rooms of its own: the host is handed the texts whole.
+    constexpr TextRooms kWholeTexts{.market = std::wstring_view::npos, .code = std::wstring_view::npos};
+    tagYCommodityReference key = KeyOfTexts(data, pieces[kMarket], pieces[kCode], CodeForm::Wide, kWholeTexts);
     // An application outlasts its commodity, so one that the host no longer lists is kept.
     data.CheckCommodity(&key);
     g_applications[YK_wtol(pieces[kProduct])].push_back(key);

@@ -52,9 +52,13 @@ TEST(CommodityKeys, AreClassifiedByMarketAndKind) {
     EXPECT_EQ(MarketsWhere(30, [](auto* k) { return IsStockKCB(k); }), (Markets{0}));
     EXPECT_EQ(MarketsWhere(0, [](auto* k) { return IsLarkenEyeMarketIndex(*k); }), (Markets{0}));
     EXPECT_EQ(MarketsWhere(1, [](auto* k) { return IsLarkenEyeMarketIndex(*k); }), Markets{});
+    EXPECT_TRUE(IsLarkenEyeMarketIndex(MakeKey(1, "399001", 9)));
+    EXPECT_FALSE(IsLarkenEyeMarketIndex(MakeKey(0, "399001")));
     EXPECT_EQ(MarketsWhere(1, [](auto* k) { return CYKLarkenRegModel::IsCanRegComref(*k); }), (Markets{0, 1, 19, 20}));
     EXPECT_EQ(MarketsWhere(1, [](auto* k) { return GetMarketType(k->market) == 1; }),
               (Markets{32, 33, 37, 53, 54, 55}));
+    for (const auto& [market, type] : {std::pair{17, 2}, {18, 3}, {19, 5}, {20, 5}, {3, 255}, {14, 255}})
+        EXPECT_EQ(GetMarketType(static_cast<unsigned char>(market)), type) << market;
     EXPECT_EQ(MarketsWhere(1, [](auto* k) { return IsPerOpenTime(k, 555); }), (Markets{0, 1, 14, 53, 55}));
     EXPECT_EQ(MarketsWhere(18, [](auto* k) { return IsPerOpenTime(k, 555); }), Markets{});
     EXPECT_EQ(MarketsWhere(0, [](auto* k) { return GetPerOpenTimeList(k, nullptr, 0); }), Markets{});
@@ -98,8 +102,13 @@ TEST(BlockTexts, NeedAKindAndAnId) {
         bool valid;
         int kind, id;
     };
-    for (Case c :
-         {Case{L"3, 12", true, 3, 12}, {L"259,65537", true, 3, 1}, {L"3,  ", false, 3, 0}, {L"3", false, 3, 0}}) {
+    for (Case c : {Case{L"3, 12", true, 3, 12},
+                   {L"259,65537", true, 3, 1},
+                   {L"-1,-2", true, 255, 65534},
+                   {L"x,5", true, 0, 5},
+                   {L"3,x", true, 3, 0},
+                   {L"3,  ", false, 3, 0},
+                   {L"3", false, 3, 0}}) {
         tagYBlockInfo block{.id = 9, .name = L"old"};
         EXPECT_EQ(Str2Block(c.text.data(), &block), c.valid) << c.text;
         EXPECT_EQ(std::tuple(int{block.kind}, int{block.id}, int{block.name[0]}), std::tuple(c.kind, c.id, 0));
@@ -149,6 +158,10 @@ TEST_F(CommoditiesTest, SingleSideMarginHoldsFromTheExchangesDate) {
 }
 
 TEST_F(CommoditiesTest, DefaultsAreTheHostsFirstCommodityAndItsBlock) {
+    const size_t calls = sample.CallCount();
+    EXPECT_FALSE(GetDefCommodity(nullptr) || GetDefCommodityEx(nullptr));
+    EXPECT_EQ(sample.CallCount(), calls);
+
     tagYCommodityReference key{};
     ASSERT_TRUE(GetDefCommodity(&key));
     EXPECT_EQ(TextOf(key), L"SH000001");

@@ -84,6 +84,10 @@ TEST_F(EnvironmentTest, TheApplyColumnDependsOnMarketRightAndSetting) {
     EXPECT_TRUE(ApplyColIsShow(3, 0x8E01));
     EXPECT_FALSE(ApplyColIsShow(3, 0x8501));
     EXPECT_TRUE(ApplyColIsShow(2, 0x8501));
+    for (const unsigned long kind : {255UL, 7UL, 4UL})
+        EXPECT_TRUE(ApplyColIsShow(kind, 0x8501)) << kind;
+    EXPECT_TRUE(ApplyColIsShow(3, 0x9301) && ApplyColIsShow(3, 0x9401));
+    EXPECT_FALSE(ApplyColIsShow(3, 0x8201));
     Set(L"Report", L"ShowApplyCol", L"0", CFGTYPE_GLOBAL);
     EXPECT_FALSE(ApplyColIsShow(2, 0x8501));
 }

@@ -18,9 +18,10 @@ protected:
 
 TEST_F(MacrosTest, ValuesComeFromTheTableAndThenFromTheWebSection) {
     Define("CITY, Home , City\r\nSKIN,Look,Skin,3\r\nSHORT,Home\r\n;OFF,Home,City\r\nTOKEN,Home,Nothing\r\n"
-           "QSID,Home,City\r\n[Look]\r\nSkin=dark");
+           "QSID,Home,City\r\nCUT,ABCDEFGHIJKLMNOPQ,Key, 3\r\n[Look]\r\nSkin=dark");
     Set(L"SomeCfg", L"QSID", L"88");
     Set(L"Home", L"City", L"上海");
+    Set(L"ABCDEFGHIJKLMNO", L"Key", L"cut", CFGTYPE_GLOBAL);
     Set(L"WEB_SEC", L"TOKEN", L"[M:QSID]");
     Set(L"WEB_SEC", L"CITY", L"hidden");
     Set(L"WEB_SEC", L"LONG", std::wstring(200, L'v'));
@@ -28,6 +29,7 @@ TEST_F(MacrosTest, ValuesComeFromTheTableAndThenFromTheWebSection) {
     EXPECT_EQ(Replaced(L"?q=[M:QSID]&u=[M:account][M:City]/[M:SKIN]."), L"?q=88&u=demo上海/dark.");
     EXPECT_EQ(Replaced(L"[M:TOKEN] [M:QSID] [M:QSID"), L"[M:QSID] 88 [M:QSID");
     EXPECT_EQ(Replaced(L"[M:LONG]"), std::wstring(127, L'v'));
+    EXPECT_EQ(Replaced(L"[M:cut]"), L"cut");
     for (const wchar_t* text : {L"", L"[M:SHORT][M:;OFF][M:]", L"][m:QSID]", L"[M:[M:QSID]]"})
         EXPECT_EQ(Replaced(text), text);
 }

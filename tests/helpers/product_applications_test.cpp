@@ -40,7 +40,7 @@ TEST_F(ProductApplicationsTest, EveryLineOfThreePiecesIsKeptWhateverTheHostSays)
     NoteKeyTexts();
     ReSetProdApplied(text.data(), static_cast<int>(text.size()));
     EXPECT_EQ(AppliedTo(3), L"600000/0 SH/0 /0 ");
-    EXPECT_EQ(keyTexts, (test::Texts{L"SHX", L"600000", L"SH", longCode.substr(0, 31), L"", L""}));
+    EXPECT_EQ(keyTexts, (test::Texts{L"SHXX", L"600000", L"SH", longCode, L"", L""}));
     EXPECT_EQ(sample.CallsTo("CheckCommodity"), 3U);
 }
 

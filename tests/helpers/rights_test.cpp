@@ -30,8 +30,10 @@ TEST(Rights, OfAMarketAreWrittenOnlyWhenAllFit) {
         short room;
         int count;
         Ids ids;
-    } cases[] = {{2, 3, 3, {1, 2, 205}}, {2, 2, 3, {}},    {0, -1, 1, {}}, {14, 3, 2, {5, 9}}, {36, 3, 2, {10, 206}},
-                 {45, 1, 1, {208}},      {54, 3, 1, {44}}, {46, 3, 0, {}}, {56, 3, 0, {}}};
+    } cases[] = {{2, 3, 3, {1, 2, 205}}, {2, 2, 3, {}},     {0, -1, 1, {}},    {14, 3, 2, {5, 9}},
+                 {36, 3, 2, {10, 206}},  {45, 1, 1, {208}}, {54, 3, 1, {44}},  {46, 3, 0, {}},
+                 {56, 3, 0, {}},         {17, 1, 1, {210}}, {18, 1, 1, {209}}, {32, 3, 3, {18, 19, 207}},
+                 {53, 1, 1, {45}},       {55, 1, 1, {45}}};
     for (const auto& [market, room, count, expected] : cases) {
         Ids ids{};
         EXPECT_EQ(GetRightsForExch(market, ids.data(), room), count) << int{market};
@@ -65,6 +67,10 @@ TEST_F(RightsTest, TheHighestLarkEyeLevelCounts) {
         account.rights = rightsOfLevel[level];
         EXPECT_EQ(GetLarkEyeRights(), level);
     }
+    // Every level is asked about, also below the one held.
+    account.questions.clear();
+    GetLarkEyeRights();
+    EXPECT_EQ(account.questions, (Questions{{297, {13}, 1}, {297, {21}, 1}, {297, {22}, 1}}));
     wchar_t name[] = L"zlKPD1";
     EXPECT_FALSE(IsLarkenEyeFormula(name));
     name[5] = L'\0';

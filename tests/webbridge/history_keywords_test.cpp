@@ -33,12 +33,13 @@ protected:
 };
 
 TEST_F(HistoryTest, AsksForBarsAndWhereThereAreAnyForCapitalChanges) {
-    EXPECT_EQ(Fetch(L"SH,600000|SH,999999|XX,000001|SZ,000001\r\n0"), L"2");
+    EXPECT_EQ(Fetch(L"SH,600000|SH,999999|XX,999999|SZ,000001\r\n0"), L"2");
     EXPECT_EQ(notifier.posted, Messages{{MSG_WANTEDMARKETSCHANGED}});
     EXPECT_EQ(AskedTypes(), (std::vector<WORD>{5124, 260, 5124, 260}));
     EXPECT_EQ(Heard(), Texts{L"SH,600000|SZ,000001"});
 
-    EXPECT_EQ(Fetch(L"SH,000001|SH,000300|SZ,399001|HK,00700\r\n30"), L"4");
+    // A market text that the host does not know leaves the key in market 0, here that of the index SH000001.
+    EXPECT_EQ(Fetch(L"XX,000001|SH,000300|SZ,399001|HK,00700\r\n30"), L"4");
     EXPECT_EQ(AskedTypes(), (std::vector<WORD>{5124, 260, 260, 260, 260}));
 
     const auto figures = [](const tagHistoryRequest& r) {
@@ -103,7 +104,8 @@ TEST_F(HistoryTest, ReadsTheBarsOfWholeDays) {
                                           {L"SH,600000\r\n0\r\n20240103\r\n0", first + second},
                                           {L"SH,600000\r\n20240104\r\n99991231\r\n0", third},
                                           {L"SH,600000\r\n20240105\r\n0\r\n0", L""},
-                                          {L"XX,600000\r\n0\r\n0\r\n0", L""},
+                                          {L"XX,600000\r\n0\r\n0\r\n0", first + second + third},
+                                          {L"SH,999999\r\n0\r\n0\r\n0", L""},
                                           {L"SH,600000\r\n0\r\n0", L""},
                                           {nullptr, L""}});
 }

@@ -175,5 +175,15 @@ TEST_F(HistoryTest, ReadsTradingPeriods) {
                   {{L"SH,600000\r\n0", L"570|690\n\n780|900"}, {L"SH,999999\r\n0", L""}, {L"SH,600000", L""}});
 }
 
+// Bars of the standard columns and trading periods are asked for by the whole code; the others by its 31 characters.
+TEST_F(HistoryTest, HandsTheCodeOnWholeOrCutByKeyword) {
+    const std::wstring code(40, L'6');
+    NoteKeyTexts();
+    for (const auto* keyword : {L"G_Dyn_StockHisData", L"G_Dyn_StockOpenTimePeriod", L"G_Dyn_StockHisDataEx",
+                                L"G_Dyn_StockWeightData"})
+        EXPECT_EQ(Call(keyword, L"SHXX," + code + L"\r\n0\r\n0\r\n0\r\n1"), L"") << keyword;
+    EXPECT_EQ(keyTexts, (Texts{L"SHX", code, L"SHX", code, L"SHX", code.substr(0, 31), L"SHX", code.substr(0, 31)}));
+}
+
 } // namespace
 } // namespace test

@@ -117,9 +117,11 @@ TEST_F(SelfStocksTest, HandsEveryStockTextToTheHost) {
               L"0 x 添加自选股失败");
     EXPECT_EQ(Outcome(L"S_SelfStocks_Del", (L"2\r\nSH," + longCode).c_str()), L"-1 x 删除自选股失败!");
     EXPECT_EQ(Outcome(L"S_SelfStocks_Add", L"2\r\nSHXX,600000\r\n"), L"-1 x 该商品在系统中不存在!");
+    EXPECT_EQ(Outcome(L"S_SelfStocks_Add", L"2\r\n,\r\n"), L"-1 x 该商品在系统中不存在!");
+    EXPECT_EQ(Outcome(L"S_SelfStocks_Del", L"2\r\nSH,"), L"-1 x 删除自选股失败!");
     EXPECT_EQ(keyTexts, (Texts{L"XXXX", L"999999", L"SH", longCode, L"", L"", L"SH", longCode.substr(0, 31), L"SHXX",
-                               L"600000"}));
-    EXPECT_EQ(sample.CallsTo("CheckCommodity"), 5U);
+                               L"600000", L"", L"", L"SH", L""}));
+    EXPECT_EQ(sample.CallsTo("CheckCommodity"), 7U);
 }
 
 // In a list, a market text that the host does not know leaves the key in market 0.

@@ -33,8 +33,7 @@ inline constexpr BYTE kNoMarket = 0xFF;
 // that the host refuses leaves the key in `unknownMarket`; by default no market, so that no stock of another market is
 // taken for it. Whether the commodity exists is for `Confirmed` to say.
 tagYCommodityReference KeyOfTexts(const _IDataInterface& data, std::wstring_view market, std::wstring_view code,
-                                  CodeForm form = CodeForm::Wide, TextRooms rooms = {},
-                                  BYTE unknownMarket = kNoMarket);
+                                  CodeForm form = CodeForm::Wide, TextRooms rooms = {}, BYTE unknownMarket = kNoMarket);
 // The same for a code in a market that the caller names.
 tagYCommodityReference KeyOfCode(const _IDataInterface& data, BYTE market, std::wstring_view code,
                                  CodeForm form = CodeForm::Wide, size_t room = TextRooms{}.code);

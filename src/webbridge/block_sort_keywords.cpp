@@ -85,9 +85,9 @@ void CWebProcess::OnReqBlkData(UINT, NMHDR* header, long* handled) {
     tagBlockMemberCount count{.kind = block.kind, .id = block.id};
     if (DataService().GetInfo(INFOCMD_BLOCK_MEMBERS, &count) != OBJR_OK || count.count <= 0)
         return;
-    const auto members = FetchItems(DataService(), INFOCMD_BLOCK_MEMBERS,
-                                    tagBlockMemberQuery{.kind = block.kind, .id = block.id}, count.count,
-                                    Success::ExactlyOne);
+    const auto members =
+        FetchItems(DataService(), INFOCMD_BLOCK_MEMBERS, tagBlockMemberQuery{.kind = block.kind, .id = block.id},
+                   count.count, Success::ExactlyOne);
     if (!members)
         return;
     for (const tagBlockMember& member : *members)

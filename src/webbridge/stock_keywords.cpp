@@ -93,7 +93,8 @@ void CWebProcess::OnGetRelateStk(UINT, NMHDR* header, long* handled) {
     const auto fields = splitStringExW(call.Argument(), L",");
     if (fields.size() < kFieldCount)
         return;
-    const Key key = KeyOfTexts(DataService(), fields[kMarket], fields[kCode], CodeForm::Wide, kWholeTexts, kUnnamedMarket);
+    const Key key =
+        KeyOfTexts(DataService(), fields[kMarket], fields[kCode], CodeForm::Wide, kWholeTexts, kUnnamedMarket);
 
     std::wstring reply;
     for (DWORD relation = 0; relation < RELATION_KIND_COUNT; ++relation) {

@@ -179,8 +179,8 @@ TEST_F(HistoryTest, ReadsTradingPeriods) {
 TEST_F(HistoryTest, HandsTheCodeOnWholeOrCutByKeyword) {
     const std::wstring code(40, L'6');
     NoteKeyTexts();
-    for (const auto* keyword : {L"G_Dyn_StockHisData", L"G_Dyn_StockOpenTimePeriod", L"G_Dyn_StockHisDataEx",
-                                L"G_Dyn_StockWeightData"})
+    for (const auto* keyword :
+         {L"G_Dyn_StockHisData", L"G_Dyn_StockOpenTimePeriod", L"G_Dyn_StockHisDataEx", L"G_Dyn_StockWeightData"})
         EXPECT_EQ(Call(keyword, L"SHXX," + code + L"\r\n0\r\n0\r\n0\r\n1"), L"") << keyword;
     EXPECT_EQ(keyTexts, (Texts{L"SHX", code, L"SHX", code, L"SHX", code.substr(0, 31), L"SHX", code.substr(0, 31)}));
 }

@@ -77,8 +77,8 @@ TEST_F(SelfStocksTest, ReadsTheAddedBlockNumberByItsLeadingDigits) {
                                         {L"-1\r\nSZ,000063\r\n", L"0"},
                                         {L"\r\nSH,600009\r\n", L"0"},
                                         {L"2x\r\nSH,600019\r\n", L"2"}});
-    EXPECT_EQ(Members(1), (Texts{L"SH600000", L"SZ000001", L"SH600519", L"HK00700", L"SZ000002", L"SZ000063",
-                                 L"SH600009"}));
+    EXPECT_EQ(Members(1),
+              (Texts{L"SH600000", L"SZ000001", L"SH600519", L"HK00700", L"SZ000002", L"SZ000063", L"SH600009"}));
     EXPECT_EQ(Members(3), Texts{L"SH600019"});
 }
 

@@ -10,9 +10,6 @@ namespace {
 
 constexpr size_t kMarketTextSize = TextRooms{}.market + 1;
 
-// No market has this code; the host leaves it where it does not know the text.
-constexpr BYTE kNoMarket = 0xFF;
-
 std::wstring TextOfKey(decltype(_IDataInterface::GetCodeText) slot, const tagYCommodityReference& key) {
     wchar_t text[64] = {};
     slot(text, std::size(text) - 1, &key);
@@ -42,8 +39,9 @@ tagYCommodityReference KeyOfCode(const _IDataInterface& data, BYTE market, std::
 }
 
 tagYCommodityReference KeyOfTexts(const _IDataInterface& data, std::wstring_view market, std::wstring_view code,
-                                  CodeForm form, TextRooms rooms) {
-    BYTE known = kNoMarket;
+                                  CodeForm form, TextRooms rooms, BYTE unknownMarket) {
+    // The host leaves the market as it was where it does not know the text.
+    BYTE known = unknownMarket;
     data.MarketFromText(&known, std::wstring(util::Cut(market, rooms.market)).c_str());
     return KeyOfCode(data, known, code, form, rooms.code);
 }

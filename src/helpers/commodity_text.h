@@ -19,17 +19,21 @@ enum class CodeForm { Wide, Narrow };
 std::optional<BYTE> MarketOfText(const _IDataInterface& data, std::wstring_view text);
 
 // The rooms in which a caller holds a market text and a code. A longer text is cut to its room before the host sees
-// it; the room of an 8-bit code counts bytes.
+// it; the room of an 8-bit code counts bytes. A wide text may have no room at all.
 struct TextRooms {
     size_t market = 3;
     size_t code = 31;
 };
+inline constexpr size_t kNoRoomLimit = std::wstring_view::npos;
+
+// No market has this code.
+inline constexpr BYTE kNoMarket = 0xFF;
 
 // Hands the texts to the host and goes on whatever it answers: the key holds what the host made of them. A market text
-// that the host refuses leaves the key in no market, so that no stock of another market is taken for it. Whether the
-// commodity exists is for `Confirmed` to say.
+// that the host refuses leaves the key in `unknownMarket`; by default no market, so that no stock of another market is
+// taken for it. Whether the commodity exists is for `Confirmed` to say.
 tagYCommodityReference KeyOfTexts(const _IDataInterface& data, std::wstring_view market, std::wstring_view code,
-                                  CodeForm form = CodeForm::Wide, TextRooms rooms = {});
+                                  CodeForm form = CodeForm::Wide, TextRooms rooms = {}, BYTE unknownMarket = kNoMarket);
 // The same for a code in a market that the caller names.
 tagYCommodityReference KeyOfCode(const _IDataInterface& data, BYTE market, std::wstring_view code,
                                  CodeForm form = CodeForm::Wide, size_t room = TextRooms{}.code);

@@ -3,6 +3,8 @@
 #include "webbridge/market_text.h"
 #include "webbridge/quote_requests.h"
 
+#include <plinth/host/block_queries.h>
+
 #include <util/fixed_text.h>
 
 using namespace plinth;
@@ -26,18 +28,6 @@ std::optional<std::wstring_view> AfterUnusedText(std::wstring_view text) {
 // A block text is held in the room of the record's; a longer one is cut to it.
 std::wstring_view HeldBlockText(std::wstring_view text) {
     return util::Cut(text, std::size(tagWebRequestRec{}.blockText) - 1);
-}
-
-// Its leading digits, 0 when there are none: neither a blank nor a sign is read.
-DWORD LeadingDigits(std::wstring_view text) {
-    constexpr DWORD kBase = 10;
-    DWORD number = 0;
-    for (const wchar_t c : text) {
-        if (c < L'0' || c > L'9')
-            break;
-        number = number * kBase + static_cast<DWORD>(c - L'0');
-    }
-    return number;
 }
 
 // The block text may be empty: it is the host's to refuse.
@@ -91,10 +81,17 @@ void CWebProcess::OnReqBlkData(UINT, NMHDR* header, long* handled) {
         return;
     }
 
-    for (const Key& key : BlockMembers(DataService(), block.kind, block.id, Success::ExactlyOne))
-        record->members.push_back({key});
-    if (record->members.empty())
+    // An empty block is refused by its count alone; one that empties before its members are read is still watched.
+    tagBlockMemberCount count{.kind = block.kind, .id = block.id};
+    if (DataService().GetInfo(INFOCMD_BLOCK_MEMBERS, &count) != OBJR_OK || count.count <= 0)
         return;
+    const auto members =
+        FetchItems(DataService(), INFOCMD_BLOCK_MEMBERS, tagBlockMemberQuery{.kind = block.kind, .id = block.id},
+                   count.count, Success::ExactlyOne);
+    if (!members)
+        return;
+    for (const tagBlockMember& member : *members)
+        record->members.push_back({member.key});
     call.ReplyNumber(std::ssize(record->members));
     RequestSortValues(*record);
     if (m_sortedBlocks.size() >= kMostSortedBlocks)

@@ -22,6 +22,8 @@ using Bar = tagHistoryBar;
 enum Line { kStock, kFirstDay, kLastDay, kOption, kColumns };
 
 constexpr int kPriceDecimals = 2;
+// The bars of the standard columns and the trading periods are asked for by the whole code.
+constexpr TextRooms kWholeCodeRooms{.code = kNoRoomLimit};
 
 // Whole days as yyyymmdd, both included; 0 leaves an end open.
 struct DayRange {
@@ -215,9 +217,10 @@ std::span<const Bar> FetchBars(const Key& key, BYTE option, KeptBuffer<Bar>& buf
 }
 
 // Every row ends in a row break, the last one too.
-void ReplyBarRows(const PageCall& call, std::span<const std::wstring_view> lines, std::span<const Column> columns) {
+void ReplyBarRows(const PageCall& call, std::span<const std::wstring_view> lines, std::span<const Column> columns,
+                  TextRooms rooms = {}) {
     constexpr size_t kUsualCellLength = 10;
-    const auto key = FindStock(lines[kStock]);
+    const auto key = FindStock(lines[kStock], CodeForm::Wide, rooms);
     if (!key)
         return;
     const DayRange range(lines);
@@ -254,7 +257,7 @@ void AppendCapitalChange(std::wstring& text, const tagCapitalChange& change) {
 void CWebProcess::OnGetStkHisData(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     if (const auto lines = FilledLines<kOption + 1>(call.Argument()))
-        ReplyBarRows(call, *lines, kStandardColumns);
+        ReplyBarRows(call, *lines, kStandardColumns, kWholeCodeRooms);
 }
 
 void CWebProcess::OnGetStkHisDataEx(UINT, NMHDR* header, long* handled) {
@@ -287,7 +290,7 @@ void CWebProcess::OnGetStkWeightData(UINT, NMHDR* header, long* handled) {
 void CWebProcess::OnGetStkOpenTime(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     const auto lines = FilledLines<2>(call.Argument());
-    const auto key = lines ? FindStock((*lines)[kStock]) : std::nullopt;
+    const auto key = lines ? FindStock((*lines)[kStock], CodeForm::Wide, kWholeCodeRooms) : std::nullopt;
     if (!key)
         return;
     const tagTradingPeriodQuery query{.key = *key, .option = LOBYTE(YK_wtol(lines->back()))};

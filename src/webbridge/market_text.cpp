@@ -16,19 +16,32 @@ std::optional<util::TextHalves> HalvesOfItem(std::wstring_view item) {
 
 } // namespace
 
+DWORD LeadingDigits(std::wstring_view text) {
+    constexpr DWORD kBase = 10;
+    DWORD number = 0;
+    for (const wchar_t c : text) {
+        if (c < L'0' || c > L'9')
+            break;
+        number = number * kBase + static_cast<DWORD>(c - L'0');
+    }
+    return number;
+}
+
 bool IsStockItem(std::wstring_view item) {
     return HalvesOfItem(item).has_value();
 }
 
-std::optional<tagYCommodityReference> KeyOfItem(std::wstring_view item, CodeForm form, TextRooms rooms) {
+std::optional<tagYCommodityReference> KeyOfItem(std::wstring_view item, CodeForm form, TextRooms rooms,
+                                                BYTE unknownMarket) {
     const auto halves = HalvesOfItem(item);
     if (!halves)
         return std::nullopt;
-    return KeyOfTexts(DataService(), halves->before, halves->after, form, rooms);
+    return KeyOfTexts(DataService(), halves->before, halves->after, form, rooms, unknownMarket);
 }
 
-std::optional<tagYCommodityReference> FindStock(std::wstring_view item, CodeForm form, TextRooms rooms) {
-    return Confirmed(DataService(), KeyOfItem(item, form, rooms));
+std::optional<tagYCommodityReference> FindStock(std::wstring_view item, CodeForm form, TextRooms rooms,
+                                                BYTE unknownMarket) {
+    return Confirmed(DataService(), KeyOfItem(item, form, rooms, unknownMarket));
 }
 
 std::wstring_view PageMarketText(BYTE market) {

@@ -26,17 +26,25 @@ std::optional<std::array<std::wstring_view, N>> FilledLines(std::wstring_view te
     return std::ranges::any_of(lines, &std::wstring_view::empty) ? std::nullopt : std::optional(lines);
 }
 
+// Its leading digits, 0 when there are none: neither a blank nor a sign is read.
+DWORD LeadingDigits(std::wstring_view text);
+
 // An item is a market text, a comma and a code, such as "SH,600000"; neither half may be empty.
 bool IsStockItem(std::wstring_view item);
+// The market of a key that pages name, unless the host knows the text: their keys start all zero.
+inline constexpr BYTE kUnnamedMarket = 0;
+
 // Nothing only for a malformed item: its texts go to the host whatever it makes of them. The stock need not exist.
 std::optional<tagYCommodityReference> KeyOfItem(std::wstring_view item, CodeForm form = CodeForm::Wide,
-                                                TextRooms rooms = {});
+                                                TextRooms rooms = {}, BYTE unknownMarket = kUnnamedMarket);
 // Nothing also when the stock does not exist.
 std::optional<tagYCommodityReference> FindStock(std::wstring_view item, CodeForm form = CodeForm::Wide,
-                                                TextRooms rooms = {});
+                                                TextRooms rooms = {}, BYTE unknownMarket = kUnnamedMarket);
 
 // The rooms of a stock whose quotes or history are asked for, or that is ordered or watched for its price.
 inline constexpr TextRooms kQuotedStockRooms{.market = 3, .code = 15};
+// For texts that go to the host whole; the code must be wide.
+inline constexpr TextRooms kWholeTexts{.market = kNoRoomLimit, .code = kNoRoomLimit};
 
 // Pages know three markets by name; the text of any other is empty.
 std::wstring_view PageMarketText(BYTE market);

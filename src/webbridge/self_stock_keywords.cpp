@@ -16,6 +16,8 @@ using BlockChange = decltype(_IDataInterface::AddToBlock);
 // Below this number pages count the user's blocks from 0, whose IDs begin at 1; from it on they name IDs from 0.
 constexpr long kFirstNumberById = 200;
 constexpr size_t kLongestAddedItem = 31;
+// The commodity part of one stock is held in 31 characters, so its market text needs no room of its own.
+constexpr TextRooms kOneStockRooms{.market = kNoRoomLimit, .code = 31};
 
 constexpr const wchar_t* kAddFailed = L"添加自选股失败";
 
@@ -53,7 +55,8 @@ void ChangeList(const PageCall& call, BlockChange change, const wchar_t* doneFor
         const auto fields = splitStringExW(item, L",");
         if (fields.size() < kFieldCount)
             continue;
-        const auto key = Confirmed(DataService(), KeyOfTexts(DataService(), fields[kMarket], fields[kCode]));
+        const auto key = Confirmed(DataService(), KeyOfTexts(DataService(), fields[kMarket], fields[kCode],
+                                                             CodeForm::Wide, kWholeTexts, kUnnamedMarket));
         if (key && ChangeBlock(change, YK_wtol(fields[kBlock]), *key) > 0)
             ++changed;
     }
@@ -63,8 +66,15 @@ void ChangeList(const PageCall& call, BlockChange change, const wchar_t* doneFor
         Report(call, changed, failed, MB_ICONERROR);
 }
 
-bool HasComma(std::wstring_view text) {
-    return text.find(L',') != std::wstring_view::npos;
+// The commodity part of one stock: a market text, a comma and a code, each of which goes to the host even when empty.
+// Nothing without the comma.
+std::optional<util::TextHalves> OneStockTexts(std::wstring_view commodity) {
+    return util::SplitOnce(commodity, L",");
+}
+
+std::optional<Key> FindOneStock(const util::TextHalves& texts) {
+    return Confirmed(DataService(),
+                     KeyOfTexts(DataService(), texts.before, texts.after, CodeForm::Narrow, kOneStockRooms, kNoMarket));
 }
 
 } // namespace
@@ -98,11 +108,13 @@ void CWebProcess::OnAddSelfStk(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     const auto block = util::SplitOnce(call.Argument(), kLineBreak);
     const auto item = block ? util::SplitOnce(block->after, kLineBreak) : std::nullopt;
-    if (!item || item->before.size() > kLongestAddedItem || !HasComma(item->before))
+    const auto texts = item && item->before.size() <= kLongestAddedItem ? OneStockTexts(item->before) : std::nullopt;
+    if (!texts)
         return;
 
-    const long number = YK_wtol(block->before);
-    const auto key = FindStock(item->before, CodeForm::Narrow);
+    // Unlike the other keywords, this one reads neither a blank nor a sign before the block number.
+    const auto number = static_cast<long>(LeadingDigits(block->before));
+    const auto key = FindOneStock(*texts);
     if (!key)
         ReportFailure(call, L"该商品在系统中不存在!");
     else if (ChangeBlock(DataService().AddToBlock, number, *key) < 0) // With 0 the stock was there already.
@@ -114,11 +126,12 @@ void CWebProcess::OnAddSelfStk(UINT, NMHDR* header, long* handled) {
 void CWebProcess::OnDelSelfStk(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     const auto lines = util::SplitOnce(call.Argument(), kLineBreak);
-    if (!lines || !HasComma(lines->after))
+    const auto texts = lines ? OneStockTexts(lines->after) : std::nullopt;
+    if (!texts)
         return;
 
     const long number = YK_wtol(lines->before);
-    const auto key = FindStock(lines->after, CodeForm::Narrow);
+    const auto key = FindOneStock(*texts);
     if (key && ChangeBlock(DataService().DelFromBlock, number, *key) > 0)
         Report(call, number, L"已成功从自选股板块删除!", MB_ICONINFORMATION);
     else

@@ -49,7 +49,8 @@ std::optional<Key> KeyByPosition(std::wstring_view text) {
     constexpr size_t kCodeStart = kMarketLength + 1;
     if (text.size() <= kCodeStart)
         return std::nullopt;
-    return KeyOfTexts(DataService(), text.substr(0, kMarketLength), text.substr(kCodeStart, sizeof(Key::code)));
+    return KeyOfTexts(DataService(), text.substr(0, kMarketLength), text.substr(kCodeStart, sizeof(Key::code)),
+                      CodeForm::Wide, {}, kUnnamedMarket);
 }
 
 // Without its direction, which is set once the record is filled.
@@ -92,7 +93,8 @@ void CWebProcess::OnGetRelateStk(UINT, NMHDR* header, long* handled) {
     const auto fields = splitStringExW(call.Argument(), L",");
     if (fields.size() < kFieldCount)
         return;
-    const Key key = KeyOfTexts(DataService(), fields[kMarket], fields[kCode]);
+    const Key key =
+        KeyOfTexts(DataService(), fields[kMarket], fields[kCode], CodeForm::Wide, kWholeTexts, kUnnamedMarket);
 
     std::wstring reply;
     for (DWORD relation = 0; relation < RELATION_KIND_COUNT; ++relation) {
@@ -129,7 +131,7 @@ void CWebProcess::OnFundBidAsk(UINT, NMHDR* header, long* handled) {
     const auto lines = PageCall(header, handled).Lines();
     if (lines.size() < kLineCount)
         return;
-    const Key key = KeyOfCode(DataService(), MARKET_SHANGHAI, lines[kCode]);
+    const Key key = KeyOfCode(DataService(), MARKET_SHANGHAI, lines[kCode], CodeForm::Wide, kNoRoomLimit);
     if (const auto* orders = OrderService())
         orders->FundOrder(YK_wtol(lines[kOrderKind]), &key);
 }

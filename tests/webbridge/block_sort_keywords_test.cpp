@@ -1,5 +1,7 @@
 #include "webbridge/market_fixture.h"
 
+#include <plinth/host/block_queries.h>
+
 namespace test {
 namespace {
 
@@ -65,6 +67,22 @@ TEST_F(BlockSortTest, RefusesWhatIsMalformedUnknownOrEmpty) {
     EXPECT_EQ(Sort(L"2,2\r\n6\r\n0"), L"");
     EXPECT_TRUE(quotes.requests.empty());
     EXPECT_TRUE(Intervals().empty());
+}
+
+// Only an empty count refuses a block: one whose members are all gone by the time they are read is still watched.
+TEST_F(BlockSortTest, WatchesABlockThatEmptiesWhileItIsRead) {
+    sample.Replace<&_IDataInterface::DoInfoCmd>([](DWORD, void* record) -> long {
+        static_cast<tagBlockMemberQuery*>(record)->count = 0;
+        return OBJR_OK;
+    });
+    EXPECT_EQ(Sort(L"2,2\r\n6\r\n0"), L"0");
+    ASSERT_EQ(quotes.requests.size(), 1U);
+    EXPECT_TRUE(quotes.requests[0].keys.empty());
+    EXPECT_EQ(quotes.requests[0].fields, std::vector<WORD>{6});
+    EXPECT_EQ(Intervals(), std::vector<UINT>{6000});
+    EXPECT_EQ(Codes(L"2"), L"");
+    EXPECT_EQ(Sort(L"2,2\r\n6\r\n99"), L"");
+    EXPECT_EQ(Sort(L"2,2\r\n6\r\n99"), L"");
 }
 
 // The numbers are their leading digits: neither a blank nor a sign is read, so neither stops the sorting.

@@ -33,12 +33,13 @@ protected:
 };
 
 TEST_F(HistoryTest, AsksForBarsAndWhereThereAreAnyForCapitalChanges) {
-    EXPECT_EQ(Fetch(L"SH,600000|SH,999999|XX,000001|SZ,000001\r\n0"), L"2");
+    EXPECT_EQ(Fetch(L"SH,600000|SH,999999|XX,999999|SZ,000001\r\n0"), L"2");
     EXPECT_EQ(notifier.posted, Messages{{MSG_WANTEDMARKETSCHANGED}});
     EXPECT_EQ(AskedTypes(), (std::vector<WORD>{5124, 260, 5124, 260}));
     EXPECT_EQ(Heard(), Texts{L"SH,600000|SZ,000001"});
 
-    EXPECT_EQ(Fetch(L"SH,000001|SH,000300|SZ,399001|HK,00700\r\n30"), L"4");
+    // A market text that the host does not know leaves the key in market 0, here that of the index SH000001.
+    EXPECT_EQ(Fetch(L"XX,000001|SH,000300|SZ,399001|HK,00700\r\n30"), L"4");
     EXPECT_EQ(AskedTypes(), (std::vector<WORD>{5124, 260, 260, 260, 260}));
 
     const auto figures = [](const tagHistoryRequest& r) {
@@ -103,7 +104,8 @@ TEST_F(HistoryTest, ReadsTheBarsOfWholeDays) {
                                           {L"SH,600000\r\n0\r\n20240103\r\n0", first + second},
                                           {L"SH,600000\r\n20240104\r\n99991231\r\n0", third},
                                           {L"SH,600000\r\n20240105\r\n0\r\n0", L""},
-                                          {L"XX,600000\r\n0\r\n0\r\n0", L""},
+                                          {L"XX,600000\r\n0\r\n0\r\n0", first + second + third},
+                                          {L"SH,999999\r\n0\r\n0\r\n0", L""},
                                           {L"SH,600000\r\n0\r\n0", L""},
                                           {nullptr, L""}});
 }
@@ -171,6 +173,16 @@ TEST_F(HistoryTest, ReadsCapitalChanges) {
 TEST_F(HistoryTest, ReadsTradingPeriods) {
     ExpectReplies(L"G_Dyn_StockOpenTimePeriod",
                   {{L"SH,600000\r\n0", L"570|690\n\n780|900"}, {L"SH,999999\r\n0", L""}, {L"SH,600000", L""}});
+}
+
+// Bars of the standard columns and trading periods are asked for by the whole code; the others by its 31 characters.
+TEST_F(HistoryTest, HandsTheCodeOnWholeOrCutByKeyword) {
+    const std::wstring code(40, L'6');
+    NoteKeyTexts();
+    for (const auto* keyword :
+         {L"G_Dyn_StockHisData", L"G_Dyn_StockOpenTimePeriod", L"G_Dyn_StockHisDataEx", L"G_Dyn_StockWeightData"})
+        EXPECT_EQ(Call(keyword, L"SHXX," + code + L"\r\n0\r\n0\r\n0\r\n1"), L"") << keyword;
+    EXPECT_EQ(keyTexts, (Texts{L"SHX", code, L"SHX", code, L"SHX", code.substr(0, 31), L"SHX", code.substr(0, 31)}));
 }
 
 } // namespace

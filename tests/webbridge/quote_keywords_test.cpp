@@ -23,7 +23,8 @@ TEST_F(QuotesTest, AsksAtOnceAndOnEveryTick) {
     timers.FireAll();
     EXPECT_EQ(Heard().size(), 1U);
     ASSERT_EQ(quotes.requests.size(), 2U);
-    EXPECT_EQ(TextsOf(quotes.requests[1].keys), (Texts{L"SH600000", L"SZ000001"}));
+    // A market text that the host does not know leaves the key in market 0.
+    EXPECT_EQ(TextsOf(quotes.requests[1].keys), (Texts{L"SH600000", L"SH000001", L"SZ000001"}));
     EXPECT_EQ(quotes.requests[1].fields, (std::vector<WORD>{6, 11}));
 
     feed.ReplyNow(host::Quotes::ReplyTo(feed.requests.back().number));
@@ -99,7 +100,8 @@ TEST_F(QuotesTest, APageMayBookAgainFromItsCallBack) {
 TEST_F(QuotesTest, ReadsFieldTexts) {
     const auto fields = [](size_t count) { return L"SH,600000\r\n" + util::Join(Texts(count, L"6"), L"|"); };
     ExpectReplies(L"G_StkData", {{L"SH,600000|SH,999999|HK,00700\r\n1|6", L"浦发银行|7.12\r\n腾讯控股|283.800"},
-                                 {L"SH,600000|XX,000001\r\n6", L"7.12\r\n"},
+                                 {L"SH,600000|SZ,999999\r\n6", L"7.12\r\n"},
+                                 {L"SH,600000|XX,000001\r\n6", L"7.12\r\n3054.64"},
                                  {fields(100), util::Join(Texts(100, L"7.12"), L"|")},
                                  {fields(101), L""},
                                  {L"SH,600000|\r\n6", L""},

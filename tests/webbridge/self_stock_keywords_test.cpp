@@ -59,7 +59,9 @@ TEST_F(SelfStocksTest, AddsOneStock) {
     EXPECT_EQ(add(L"199\r\nHK,00005\r\n"), L"199 i 已成功加入自选股板块!");
     EXPECT_EQ(Members(200), Texts{L"HK00005"});
 
-    for (const auto* unknown : {L"2\r\nSH,999999\r\n", L"2\r\nXX,000001\r\n", L"2\r\n,000001\r\n"})
+    // A market text that the host does not know names no market here, so SH000001 is not taken for it.
+    for (const auto* unknown : {L"2\r\nSH,999999\r\n", L"2\r\nXX,000001\r\n", L"2\r\n,000001\r\n",
+                                L"2\r\nSH,6000000000000000000000000000\r\n"})
         EXPECT_EQ(add(unknown), L"-1 x 该商品在系统中不存在!") << unknown;
     EXPECT_EQ(add(L"50\r\nSH,600000\r\n"), L"-1 x 添加自选股失败");
     for (const auto* malformed : {L"2\r\nSH,600000", L"2\r\nSH600000\r\n", L"2\r\n\r\n", L"2", L"",
@@ -67,6 +69,17 @@ TEST_F(SelfStocksTest, AddsOneStock) {
         EXPECT_EQ(add(malformed), L"") << malformed;
     EXPECT_EQ(add(nullptr), L"");
     EXPECT_EQ(Members(3), Texts{L"SZ000002"});
+}
+
+// The block number is its leading digits: a blank or a sign before them reads as 0, which names block ID 1.
+TEST_F(SelfStocksTest, ReadsTheAddedBlockNumberByItsLeadingDigits) {
+    ExpectReplies(L"S_SelfStocks_Add", {{L" 2\r\nSZ,000002\r\n", L"0"},
+                                        {L"-1\r\nSZ,000063\r\n", L"0"},
+                                        {L"\r\nSH,600009\r\n", L"0"},
+                                        {L"2x\r\nSH,600019\r\n", L"2"}});
+    EXPECT_EQ(Members(1),
+              (Texts{L"SH600000", L"SZ000001", L"SH600519", L"HK00700", L"SZ000002", L"SZ000063", L"SH600009"}));
+    EXPECT_EQ(Members(3), Texts{L"SH600019"});
 }
 
 TEST_F(SelfStocksTest, RemovesOneStock) {
@@ -80,7 +93,7 @@ TEST_F(SelfStocksTest, RemovesOneStock) {
 }
 
 TEST_F(SelfStocksTest, ChangesListsItemByItem) {
-    EXPECT_EQ(Outcome(L"S_SelfStockList_Add", L"2,SH,600000,more|2,SZ|2,XX,000001|0,SH,600000||202,SZ,000002"),
+    EXPECT_EQ(Outcome(L"S_SelfStockList_Add", L"2,SH,600000,more|2,SZ|2,XX,999999|0,SH,600000||202,SZ,000002"),
               L"2 i 成功添加2个自选股");
     EXPECT_EQ(Members(3), Texts{L"SH600000"});
     EXPECT_EQ(Members(2).back(), L"SZ000002");
@@ -95,16 +108,28 @@ TEST_F(SelfStocksTest, ChangesListsItemByItem) {
     EXPECT_EQ(Members(0), Texts{L"SZ000002"});
 }
 
-// Each text goes to the host, cut to its room, whatever the host makes of it; only the commodity's existence counts.
+// Each text goes to the host whatever the host makes of it, a code of one stock cut to its 31 bytes; only the
+// commodity's existence counts.
 TEST_F(SelfStocksTest, HandsEveryStockTextToTheHost) {
     const std::wstring longCode(40, L'1');
     NoteKeyTexts();
-    EXPECT_EQ(Outcome(L"S_SelfStockList_Add", (L"2,XXXX,600000|2,SH," + longCode + L"|2,,").c_str()),
+    EXPECT_EQ(Outcome(L"S_SelfStockList_Add", (L"2,XXXX,999999|2,SH," + longCode + L"|2,,").c_str()),
               L"0 x 添加自选股失败");
     EXPECT_EQ(Outcome(L"S_SelfStocks_Del", (L"2\r\nSH," + longCode).c_str()), L"-1 x 删除自选股失败!");
-    EXPECT_EQ(keyTexts,
-              (Texts{L"XXX", L"600000", L"SH", longCode.substr(0, 31), L"", L"", L"SH", longCode.substr(0, 31)}));
-    EXPECT_EQ(sample.CallsTo("CheckCommodity"), 4U);
+    EXPECT_EQ(Outcome(L"S_SelfStocks_Add", L"2\r\nSHXX,600000\r\n"), L"-1 x 该商品在系统中不存在!");
+    EXPECT_EQ(Outcome(L"S_SelfStocks_Add", L"2\r\n,\r\n"), L"-1 x 该商品在系统中不存在!");
+    EXPECT_EQ(Outcome(L"S_SelfStocks_Del", L"2\r\nSH,"), L"-1 x 删除自选股失败!");
+    EXPECT_EQ(keyTexts, (Texts{L"XXXX", L"999999", L"SH", longCode, L"", L"", L"SH", longCode.substr(0, 31), L"SHXX",
+                               L"600000", L"", L"", L"SH", L""}));
+    EXPECT_EQ(sample.CallsTo("CheckCommodity"), 7U);
+}
+
+// In a list, a market text that the host does not know leaves the key in market 0.
+TEST_F(SelfStocksTest, ListsTakeAnUnknownMarketAsMarketZero) {
+    EXPECT_EQ(Outcome(L"S_SelfStockList_Add", L"2,XX,000001|2,XX,000002"), L"1 i 成功添加1个自选股");
+    EXPECT_EQ(Members(3), Texts{L"SH000001"});
+    EXPECT_EQ(Outcome(L"S_SelfStockList_Del", L"2,??,000001"), L"1 i 成功删除1个自选股");
+    EXPECT_EQ(Members(3), Texts{});
 }
 
 } // namespace

@@ -25,7 +25,7 @@ TEST_F(StockKeywordsTest, TellsWhetherAStockExists) {
                                    {L"SH,10002345", L"期权"},
                                    {L"SH,10002345 and more", L"期权"},
                                    {L"SH,999999", L"-1"},
-                                   {L"XX,000001", L"-1"},
+                                   {L"XX,000001", L"上证指数"},
                                    {L"SH,", L"-1"},
                                    {nullptr, L"-1"}});
 }
@@ -35,7 +35,7 @@ TEST_F(StockKeywordsTest, ListsRelatedStocksKindByKind) {
                   {{L"SH,600000,more", L"SH600036,招商银行|SZ000001,平安银行|SH000300,沪深300|SH510300,沪深300ETF|"},
                    {L"SH,000300", L"SH510300,沪深300ETF|"},
                    {L"SH,600009", L""},
-                   {L"XX,600000", L""},
+                   {L"XX,000300", L"SH510300,沪深300ETF|"},
                    {L"SH", L""}});
 }
 
@@ -62,7 +62,7 @@ TEST_F(StockKeywordsTest, OpensBuyAndSellOrders) {
 
 TEST_F(StockKeywordsTest, OpensNoOrderOnDoubtfulInput) {
     for (const auto* argument :
-         {L"Buy\r\nSH,600000", L"Bid\r\nXX,000001", L"Bid\r\nSH,999999", L"Bid\r\nSH,", L"\r\nSH,600000", L"Bid"})
+         {L"Buy\r\nSH,600000", L"Bid\r\nXX,999999", L"Bid\r\nSH,999999", L"Bid\r\nSH,", L"\r\nSH,600000", L"Bid"})
         Call(L"S_WT_StockBidAsk", argument);
     Call(L"S_WT_StockBidAsk");
     Call(L"S_WT_FundBidAsk", L"1");
@@ -92,13 +92,13 @@ TEST_F(StockKeywordsTest, OpensFundOrdersForAnyCode) {
     EXPECT_EQ(TextOf(trading.orders[0].key), L"SH110022");
     EXPECT_EQ(trading.orders[1].kind, 8);
     EXPECT_EQ(TextOf(trading.orders[1].key), L"SH");
-    EXPECT_EQ(keyTexts, (Texts{L"110022", std::wstring(31, L'1')}));
+    EXPECT_EQ(keyTexts, (Texts{L"110022", std::wstring(40, L'1')}));
 }
 
 TEST_F(StockKeywordsTest, WarnsOfExistingStocksOnly) {
     for (const auto* argument : {L"SZ,000002", L"SZ,999999", L"XX,000001", L",000001", L"SZ,"})
         EXPECT_EQ(Call(L"S_Dyn_StockWarning", argument), L"");
-    EXPECT_EQ(TextsOf(core.warnings), Texts{L"SZ000002"});
+    EXPECT_EQ(TextsOf(core.warnings), (Texts{L"SZ000002", L"SH000001"}));
 }
 
 } // namespace

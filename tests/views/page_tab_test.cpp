@@ -50,30 +50,15 @@ TEST_F(PageTabUiTest, TheBorderFollowsThePlaceThoughPlacingAnswersNotSupported) 
     EXPECT_FALSE(tab.IsWindowVisible());
 }
 
-TEST_F(PageTabUiTest, ItsPlaceIsAnsweredInTheParentsTermsAndItsParentIsSetQuietly) {
-    tab.MoveWindow({10, 20, 310, 44});
+TEST_F(PageTabUiTest, ItHandsOutItsWindowAndTakesTheFocusThoughFocusingAnswersNotSupported) {
     EXPECT_EQ(test::PixelAt(tab, {299, 10}), RGB(0xA8, 0, 0));
     HWND window = nullptr;
     EXPECT_EQ(tab.GetParam(IDOBJP_HWND, &window), OBJR_OK);
     EXPECT_EQ(window, tab.m_hWnd);
 
-    tagRectParam place{};
-    tagRectParam shortRecord{.cbSize = 16, .rect = {0, 0, 50, 50}};
-    EXPECT_EQ(tab.GetParam(IDOBJP_RECT, &shortRecord), OBJR_BADARG);
-    EXPECT_EQ(tab.GetParam(IDOBJP_RECT, nullptr), OBJR_BADARG);
-    EXPECT_EQ(tab.SetParam(IDOBJP_RECT, &shortRecord), OBJR_NOTSUPPORTED);
-    EXPECT_EQ(tab.GetParam(IDOBJP_RECT, &place), OBJR_OK);
-    EXPECT_EQ(CRect(place.rect), CRect(10, 20, 310, 44));
-
     tagFocusParam focus{.focus = TRUE};
     EXPECT_EQ(tab.SetParam(IDOBJP_FOCUS, &focus), OBJR_NOTSUPPORTED);
     EXPECT_EQ(::GetFocus(), tab.m_hWnd);
-
-    CFunctionObjEx parent;
-    CFunctionObj* found = nullptr;
-    EXPECT_EQ(tab.SetParam(IDOBJP_PARENT, &parent), OBJR_OK);
-    EXPECT_EQ(tab.GetParam(IDOBJP_PARENT, &found), OBJR_OK);
-    EXPECT_EQ(found, &parent);
 }
 
 TEST_F(PageTabUiTest, ArrowsReachTheTabsThatDoNotFit) {

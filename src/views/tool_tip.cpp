@@ -141,7 +141,7 @@ void CToolTipX::RecalcLayout() {
     std::vector<std::wstring> texts = TextsShown(m_text);
     if (m_showLink)
         texts.push_back(m_linkText.Str());
-    int width = 0;
+    int width = kPadding; // Even a tip with nothing to show keeps its padding.
     for (const std::wstring& text : texts)
         width = std::max(width, GetTextWidth(dc, text.c_str()) + kPadding);
     const int height = lineHeight * static_cast<int>(texts.size()) + kPadding;

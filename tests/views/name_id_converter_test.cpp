@@ -25,12 +25,19 @@ TEST(NameIDConverterTest, NamesIgnoreCaseAndSurroundingSpace) {
         {Converter::IconStr2ID, L"ICON_ZHKP_WT", 1, 309},
         {Converter::MsgStr2ID, L" MSG_SHOWSERVICECENTER", 2, 0xA00},
         {Converter::MsgStr2ID, L"ICON_ZHKP_WT", -1, kUntouched},
+        {Converter::MsgStr2ID, nullptr, -1, kUntouched},
+        {Converter::CmdStr2ID, L"CMD_PLUS_MARKET_IDX", 1, 0x4E8D},
     };
     for (const Case& each : cases) {
         DWORD id = kUntouched;
         EXPECT_EQ(each.convert(each.name, id), each.result) << each.name;
         EXPECT_EQ(id, each.id) << each.name;
     }
+    // A name given twice is one key; the message map of the other kind is never filled.
+    EXPECT_EQ(Converter::s_mapObjName2ID.size(), 94U);
+    EXPECT_EQ(Converter::s_mapCmdName2ID.size(), 362U);
+    EXPECT_EQ(Converter::s_mapIconName2ID.size(), 11U);
+    EXPECT_TRUE(Converter::s_mapPMsgName2ID.empty());
 }
 
 TEST(NameIDConverterTest, SharedIDHasItsLastName) {

@@ -50,6 +50,17 @@ TEST_F(PageTabUiTest, TheBorderFollowsThePlaceThoughPlacingAnswersNotSupported) 
     EXPECT_FALSE(tab.IsWindowVisible());
 }
 
+TEST_F(PageTabUiTest, ItHandsOutItsWindowAndTakesTheFocusThoughFocusingAnswersNotSupported) {
+    EXPECT_EQ(test::PixelAt(tab, {299, 10}), RGB(0xA8, 0, 0));
+    HWND window = nullptr;
+    EXPECT_EQ(tab.GetParam(IDOBJP_HWND, &window), OBJR_OK);
+    EXPECT_EQ(window, tab.m_hWnd);
+
+    tagFocusParam focus{.focus = TRUE};
+    EXPECT_EQ(tab.SetParam(IDOBJP_FOCUS, &focus), OBJR_NOTSUPPORTED);
+    EXPECT_EQ(::GetFocus(), tab.m_hWnd);
+}
+
 TEST_F(PageTabUiTest, ArrowsReachTheTabsThatDoNotFit) {
     const int width = tab.GetTabRect(1).right;
     tab.MoveWindow({0, 0, width, 24});

@@ -36,6 +36,16 @@ TEST_F(Rights, AFreeExchangeSettlesAnyButNotAll) {
     EXPECT_FALSE(rights.HaveRights());
     ASSERT_EQ(account.questions.size(), 1u);
     EXPECT_EQ(account.questions[0].ids, (Ids{1, 2, 205}));
+
+    // A free exchange ends the list wherever it stands; the mode reaches the account as a byte.
+    unsigned char freeFirst[] = {14, 2};
+    rights.SetRightsForExch(freeFirst, 2, RIGHTSMODE_ANY);
+    EXPECT_TRUE(rights.HaveRights());
+    rights.SetRightsForExch(freeFirst, 2, 0x100 | RIGHTSMODE_ALL);
+    EXPECT_FALSE(rights.HaveRights());
+    ASSERT_EQ(account.questions.size(), 2u);
+    EXPECT_EQ(account.questions[1].ids, (Ids{1, 2, 205}));
+    EXPECT_EQ(account.questions[1].mode, RIGHTSMODE_ALL);
 }
 
 TEST_F(Rights, AFormulaNeedsTheLevelOfItsFlagsOrElseOfItsName) {
@@ -71,7 +81,15 @@ TEST_F(Rights, ALevelMustBeInTheListItself) {
     rights.SetRights(&second, 1, RIGHTS_UNCHECKED);
     EXPECT_FALSE(rights.HaveRights());
     EXPECT_FALSE(rights.HaveFormulaExecuteRight(0x02, true, 0, nullptr));
+    account.questions.clear();
     EXPECT_EQ(rights.HaveLarkEyeRights(), 3);
+    // Each level's right is asked alone, and all three are asked even when the first settles nothing.
+    const std::vector<Ids> asked = {{13}, {21}, {22}};
+    ASSERT_EQ(account.questions.size(), 3u);
+    for (size_t each = 0; each < asked.size(); ++each) {
+        EXPECT_EQ(account.questions[each].ids, asked[each]);
+        EXPECT_EQ(account.questions[each].mode, RIGHTSMODE_ALL);
+    }
     EXPECT_TRUE(rights.HaveRights());
 }
 

@@ -8,10 +8,13 @@
 namespace {
 
 struct Target : test::Frame {
+    static constexpr LRESULT kReply = 77;
     Target() : Frame(WS_VISIBLE) {}
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == MSG_SEARCHTEXT)
+        if (message == MSG_SEARCHTEXT && wParam == 0) {
             searches.emplace_back(reinterpret_cast<const wchar_t*>(lParam));
+            return kReply;
+        }
         return Frame::WindowProc(message, wParam, lParam);
     }
     test::Texts searches;
@@ -48,6 +51,8 @@ TEST_F(SearchBarUiTest, EnterSearchesOnlyFromTheEditAndEscapeNeverCloses) {
     test::PumpMessages();
     EXPECT_EQ(target.searches, test::Texts{L"浦发"});
     EXPECT_TRUE(bar.IsWindowVisible());
+    EXPECT_EQ(Offer(Edit(), VK_ESCAPE), 1);
+    EXPECT_EQ(bar.DoSearch(), Target::kReply);
 }
 
 TEST_F(SearchBarUiTest, TheIconSearchesWhenPressAndReleaseAreBothOnIt) {
@@ -64,6 +69,13 @@ TEST_F(SearchBarUiTest, TheIconSearchesWhenPressAndReleaseAreBothOnIt) {
     }
     EXPECT_EQ(target.searches, test::Texts{L"浦发"});
     EXPECT_EQ(::GetCapture(), nullptr);
+
+    POINT icon{180, 10};
+    ::ClientToScreen(bar.m_hWnd, &icon);
+    ::SetCursorPos(icon.x, icon.y);
+    EXPECT_EQ(bar.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(bar.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
+              TRUE);
+    EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_HAND));
 }
 
 TEST_F(SearchBarUiTest, RoomBeyondTheBitmapTakesTheBackgroundColour) {

@@ -42,6 +42,36 @@ TEST_F(ToolTipUiTest, TheTipFitsItsTextAndItsLinkClosesItOnlyWhileShown) {
     EXPECT_FALSE(tip.HasWindow());
 }
 
+TEST_F(ToolTipUiTest, ALineBetweenOthersCountsEvenEmptyAndTheLinkSetsTheLeastWidth) {
+    const int linkWidth = GetTextWidth(ruler, L"取消") + 12;
+    struct Case {
+        const wchar_t* text;
+        BOOL link;
+        int width, lines;
+    };
+    const Case cases[] = {
+        {L"a\n\nbb", FALSE, GetTextWidth(ruler, L"bb") + 12, 3},
+        {L"", FALSE, 12, 0},
+        {L"", TRUE, linkWidth, 1},
+        {L"i", TRUE, std::max(linkWidth, GetTextWidth(ruler, L"i") + 12), 2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        tip.SetShowCancel(each.link);
+        ASSERT_TRUE(tip.Create(&owner, each.text, 200, 150));
+        EXPECT_EQ(tip.GetWindowRect(), CRect({200, 150}, {each.width, each.lines * lineHeight + 12}));
+        EXPECT_EQ(::GetWindow(tip.m_hWnd, GW_OWNER), owner.m_hWnd);
+        tip.DestroyWindow();
+    }
+
+    // A new text waits for the next layout.
+    tip.SetShowCancel(FALSE);
+    tip.Create(&owner, L"i", 200, 150);
+    const CRect before = tip.GetWindowRect();
+    tip.SetText(L"a much longer text than before");
+    EXPECT_EQ(tip.GetWindowRect(), before);
+}
+
 TEST_F(ToolTipUiTest, AClickOnAClickableItemPostsItsCommandAndCloses) {
     tip.Create(&owner, L"", 200, 150);
     EXPECT_EQ(tip.AddItem(L"标\n题", RGB(0, 0, 0), false, 70), 1);
@@ -72,12 +102,28 @@ TEST_F(ToolTipUiTest, AnItemsLastWordStaysOnItsLine) {
 TEST_F(ToolTipUiTest, ItsTimerOrItsOwnerTakesTheTipAndItsItemsAway) {
     tip.Create(&owner, L"text", 200, 150);
     tip.SetAutoHide(1);
+    tip.SetAutoHide(0);
+    ::Sleep(50);
+    test::PumpMessages();
+    ASSERT_TRUE(tip.HasWindow());
+    tip.SetAutoHide(1);
     EXPECT_TRUE(test::PumpUntil([&] { return !tip.HasWindow(); }));
 
     tip.Create(&owner, L"", 200, 150);
     tip.AddItem(L"item", 0);
     owner.DestroyWindow();
     EXPECT_EQ(tip.GetItemCount(), 0);
+}
+
+TEST_F(ToolTipUiTest, WithoutAPlaceTheTipGoesToTheCursor) {
+    ::SetCursorPos(300, 250);
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    tip.Create(&owner, L"x");
+    EXPECT_EQ(tip.GetWindowRect().left, cursor.x);
+    EXPECT_EQ(tip.GetWindowRect().top, cursor.y);
+    EXPECT_EQ(GetTextWidth(nullptr, L"x"), 0);
+    EXPECT_EQ(GetTextWidth(ruler, nullptr), 0);
 }
 
 TEST(MemDC, DrawingReachesTheTargetOnlyAtTheEnd) {

@@ -26,6 +26,15 @@ TEST_F(MailAttachmentTest, EveryTypeIsListedAndSurvivesSaving) {
     EXPECT_TRUE(Read(store.Find(1)->document).ends_with(L"</content>" + list + L"</root>"));
 }
 
+TEST_F(MailAttachmentTest, DrawingLinesAreDescribedByTheMarketTextAndThenTheCode) {
+    Call(L"S_MSG_NEW");
+    const size_t before = CallsAmong({"MarketToText", "GetCodeText"}).size();
+    EXPECT_EQ(Call(L"S_MSG_ADD_ATTACH", L"1|3|SH600000,7"), L"1");
+    const auto calls = CallsAmong({"MarketToText", "GetCodeText"});
+    EXPECT_EQ(std::vector<std::string>(calls.begin() + static_cast<std::ptrdiff_t>(before), calls.end()),
+              (std::vector<std::string>{"MarketToText", "GetCodeText"}));
+}
+
 TEST_F(MailAttachmentTest, ARequestThatCannotBeMetAddsNothing) {
     const std::wstring seq = Call(L"S_MSG_NEW");
     for (const wchar_t* argument : {L"", L"1", L"2|101|x", L"1|0", L"1|5", L"1|100", L"1|257|SH600000", L"1|3|SH600000",

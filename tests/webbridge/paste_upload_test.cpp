@@ -14,6 +14,12 @@ namespace {
 using test::HttpAnswer;
 using test::LoopbackServer;
 
+std::wstring TempVariable() {
+    std::array<wchar_t, 1024> value{};
+    const DWORD length = GetEnvironmentVariableW(L"TMP", value.data(), static_cast<DWORD>(value.size()));
+    return length < value.size() ? std::wstring(value.data(), length) : std::wstring();
+}
+
 class PasteUploadUiTest : public test::HostTest {
 protected:
     PasteUploadUiTest() {
@@ -23,6 +29,8 @@ protected:
         Set(L"WEB_SEC", L"UPLOADSIZE", L"1000000");
         EXPECT_TRUE(test::CopyPicture(frame.m_hWnd, {30, 20}));
     }
+    // The scratch folder goes with the test; a later test in the same process must find its temporary folder.
+    ~PasteUploadUiTest() override { SetEnvironmentVariableW(L"TMP", savedTemp.empty() ? nullptr : savedTemp.c_str()); }
 
     void UseServer(const LoopbackServer& server, std::wstring_view scheme = L"http") {
         Set(L"WEB_SEC", L"UPLOADURL", server.Url(L"/upload", scheme));
@@ -50,6 +58,7 @@ protected:
         CloseClipboard();
     }
 
+    std::wstring savedTemp = TempVariable();
     std::wstring temp = folder.Path(L"temp");
     test::MessageBoxes boxes;
     test::Frame frame;

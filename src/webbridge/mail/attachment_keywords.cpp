@@ -75,7 +75,9 @@ Gathered GatherDrawLines(std::wstring_view text) {
     auto data = PackDrawLines(key, static_cast<WORD>(YK_wtol(halves->after)));
     if (!data)
         return AddReply::Refused;
-    const std::wstring chart = MarketText(DataService(), key.market).value_or(L"") + CodeText(DataService(), key);
+    // The host is asked for the market's text before the code's; one expression would leave the order open.
+    std::wstring chart = MarketText(DataService(), key.market).value_or(L"");
+    chart += CodeText(DataService(), key);
     return Attachment{ATTACHTYPE_DRAWLINES, std::wstring(util::Cut(chart, kChartTextLength)), std::move(*data)};
 }
 

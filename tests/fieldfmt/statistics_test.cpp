@@ -60,7 +60,9 @@ TEST_F(Statistics, RanksRunFromTheLargestToTheMissing) {
     EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 50), L"1.00");
     EXPECT_EQ(rank(STATMODE_RANK_FROM_TOP, 100), L"");
     EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 0), L"");
-    EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, MAXDWORD), L"4.00");
+    EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 101), L"4.00");
+    EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 200), L"");
+    EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, MAXDWORD), L"");
 
     // A shorter list after a longer one ranks its own commodities alone.
     keys.resize(2);

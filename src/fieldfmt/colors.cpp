@@ -24,19 +24,6 @@ constexpr std::wstring_view kNoPage = L"NULL";
 
 [[gnu::init_priority(load_order::kFieldColors)]] std::map<std::wstring, Palette, std::less<>> g_cache;
 
-} // namespace
-
-bool Palette::Holds(DWORD colorId) const {
-    return std::ranges::find(colors, colorId, &Color::id) != colors.end();
-}
-
-COLORREF Palette::Of(DWORD colorId) const {
-    const auto color = std::ranges::find(colors, colorId, &Color::id);
-    return color == colors.end() ? 0 : color->value;
-}
-
-namespace {
-
 std::wstring_view CacheKey(const wchar_t* pageName) {
     return pageName && *pageName ? pageName : kNoPage;
 }
@@ -49,6 +36,15 @@ Palette ReadPalette(std::wstring_view key, const wchar_t* pageName) {
 }
 
 } // namespace
+
+bool Palette::Holds(DWORD colorId) const {
+    return std::ranges::find(colors, colorId, &Color::id) != colors.end();
+}
+
+COLORREF Palette::Of(DWORD colorId) const {
+    const auto color = std::ranges::find(colors, colorId, &Color::id);
+    return color == colors.end() ? 0 : color->value;
+}
 
 const Palette& PaletteOf(const wchar_t* pageName) {
     const std::wstring_view key = CacheKey(pageName);

@@ -112,6 +112,16 @@ TEST_F(Statistics, VolumesAreSummedInTradingUnitsButRankedInShares) {
     EXPECT_EQ(Calculate(STATMODE_RANK_FROM_TOP, Ask({7})), Texts{L"5000"});
 }
 
+TEST_F(Statistics, WeightsAreFetchedWithTheirCommoditysColumns) {
+    ListWith({{kRatio, 1}, {1004, 1}});
+    ListWith({{kRatio, 3}, {1004, 3}});
+    std::vector<WORD> counts;
+    sample.Spy<&_IDataInterface::GetFieldRecords>(
+        [&](auto*, WORD, auto*, WORD fieldCount) { counts.push_back(fieldCount); });
+    EXPECT_EQ(Calculate(STATMODE_MEAN_BY_TOTAL_SHARES, Ask({kRatio, 17})), (Texts{L"2.50", L""}));
+    EXPECT_EQ(counts, (std::vector<WORD>{3, 3}));
+}
+
 TEST_F(Statistics, AStatisticBeyondTheMarkLeavesItsCellAsItWas) {
     constexpr WORD kTradingPhase = 265;
     for (int commodity = 0; commodity < 2; ++commodity)

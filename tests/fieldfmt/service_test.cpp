@@ -197,6 +197,22 @@ TEST_F(FieldService, CachesColoursPerPageUntilCleared) {
     EXPECT_EQ(reads.All().size(), 18u);
 }
 
+TEST_F(FieldService, EachCommodityTakesTheColoursAfresh) {
+    List();
+    List();
+    bool first = true;
+    sample.Spy<&_IDataInterface::GetFieldRecords>([&](auto...) {
+        if (!std::exchange(first, false)) {
+            SetColor(kVolume, 3);
+            table.ClearColorCache();
+        }
+    });
+    Row rows = Ask({1, 1});
+    EXPECT_EQ(table.GetFieldTexts(keys.data(), 2, rows.data(), 1, nullptr), OBJR_OK);
+    EXPECT_EQ(COLORREF{rows[0].color}, kVolume);
+    EXPECT_EQ(COLORREF{rows[1].color}, 3u);
+}
+
 TEST_F(FieldService, FormatsVolumesAndAmounts) {
     const auto mainland = List().key;
     const auto hongKong = List(MARKET_HONGKONG).key;

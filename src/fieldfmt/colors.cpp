@@ -24,7 +24,22 @@ constexpr std::wstring_view kNoPage = L"NULL";
 
 [[gnu::init_priority(load_order::kFieldColors)]] std::map<std::wstring, Palette, std::less<>> g_cache;
 
+std::wstring_view CacheKey(const wchar_t* pageName) {
+    return pageName && *pageName ? pageName : kNoPage;
+}
+
+Palette ReadPalette(std::wstring_view key, const wchar_t* pageName) {
+    Palette palette = kDefaults;
+    for (Palette::Color& color : palette.colors)
+        color.value = ReadColor(Configuration(), color.id, color.value, key == kNoPage ? nullptr : pageName);
+    return palette;
+}
+
 } // namespace
+
+bool Palette::Holds(DWORD colorId) const {
+    return std::ranges::find(colors, colorId, &Color::id) != colors.end();
+}
 
 COLORREF Palette::Of(DWORD colorId) const {
     const auto color = std::ranges::find(colors, colorId, &Color::id);
@@ -32,18 +47,21 @@ COLORREF Palette::Of(DWORD colorId) const {
 }
 
 const Palette& PaletteOf(const wchar_t* pageName) {
-    const std::wstring_view key = pageName && *pageName ? pageName : kNoPage;
+    const std::wstring_view key = CacheKey(pageName);
     if (const auto cached = g_cache.find(key); cached != g_cache.end())
         return cached->second;
-
-    Palette palette = kDefaults;
-    for (Palette::Color& color : palette.colors)
-        color.value = ReadColor(Configuration(), color.id, color.value, key == kNoPage ? nullptr : pageName);
-    return g_cache.emplace(key, palette).first->second;
+    return g_cache.emplace(key, ReadPalette(key, pageName)).first->second;
 }
 
 COLORREF GetFieldColor(DWORD colorId, const wchar_t* pageName) {
-    return PaletteOf(pageName).Of(colorId);
+    const std::wstring_view key = CacheKey(pageName);
+    if (const auto cached = g_cache.find(key); cached != g_cache.end() && cached->second.Holds(colorId))
+        return cached->second.Of(colorId);
+    // An ID outside the palette is never found, so each request for it reads the page's colours once more; a palette
+    // already cached for the page stays as it was.
+    const Palette read = ReadPalette(key, pageName);
+    g_cache.emplace(key, read);
+    return read.Of(colorId);
 }
 
 COLORREF GetColorBySign(signed char direction, const wchar_t* pageName) {

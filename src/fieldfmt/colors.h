@@ -25,6 +25,7 @@ public:
         COLORREF value;
     };
 
+    bool Holds(DWORD colorId) const;
     // Black for an ID that field texts do not use.
     COLORREF Of(DWORD colorId) const;
     COLORREF BySign(signed char direction) const {

@@ -51,14 +51,9 @@ void FormatRow(const RowStyle& style, const Key& key, const tagFieldRawValue* ra
 
 int FormatFieldValues(const Key* keys, WORD nKeys, const tagFieldRawValue* raw, tagFieldShowValue* out, WORD nFields,
                       const wchar_t* pageName) {
-    return FormatFieldValues(keys, nKeys, raw, out, nFields, PaletteOf(pageName));
-}
-
-int FormatFieldValues(const Key* keys, WORD nKeys, const tagFieldRawValue* raw, tagFieldShowValue* out, WORD nFields,
-                      const Palette& colors) {
     if (!keys || nKeys == 0 || !raw || !out || nFields == 0)
         return OBJR_BADARG;
-    const RowStyle style{FindCellRule, kPlaceholder, true, colors};
+    const RowStyle style{FindCellRule, kPlaceholder, true, PaletteOf(pageName)};
     for (size_t row = 0; row < nKeys; ++row) {
         // A copy, because the dictionary completes the key with its kind.
         Key key = keys[row];

@@ -9,9 +9,6 @@ namespace plinth::fields {
 // One row per commodity.
 int FormatFieldValues(const Key* keys, WORD nKeys, const tagFieldRawValue* raw, tagFieldShowValue* out, WORD nFields,
                       const wchar_t* pageName);
-// The same, in colours that the caller took from the cache once for all its rows.
-int FormatFieldValues(const Key* keys, WORD nKeys, const tagFieldRawValue* raw, tagFieldShowValue* out, WORD nFields,
-                      const Palette& colors);
 // One row for all the commodities; where decimals or a currency depend on the kind, the first one decides.
 int FormatStatFields(const Key* keys, WORD nKeys, const tagFieldRawValue* recs, tagFieldShowValue* out, WORD nFields,
                      const wchar_t* pageName);

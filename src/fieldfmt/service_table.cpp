@@ -13,7 +13,6 @@
 #include <classlib/boundary.h>
 
 #include <array>
-#include <optional>
 
 namespace plinth::fields {
 namespace {
@@ -48,17 +47,14 @@ int GetFieldTexts(const Key* keys, WORD nKeys, tagFieldShowValue* out, WORD nFie
     if (const int checked = CheckColumns(keys, nKeys, out, nFields); checked != OBJR_OK)
         return checked;
     const Requests requests({out, nFields});
-    // A copy, taken when the first row is formatted: a host that is asked for a field may clear the cache.
-    std::optional<Palette> colors;
     RawRow raw;
     for (size_t row = 0; row < nKeys; ++row) {
         requests.Reset(raw);
         if (const long fetched = Dictionary().GetFieldRecords(&keys[row], 1, raw.data(), nFields); fetched != OBJR_OK)
             return fetched;
         MarkFieldFlags(raw.data(), nFields);
-        if (!colors)
-            colors = PaletteOf(pageName);
-        FormatFieldValues(&keys[row], 1, raw.data(), out + row * nFields, nFields, *colors);
+        // Each commodity takes the colours afresh from the cache, which the host may have cleared while it was asked.
+        FormatFieldValues(&keys[row], 1, raw.data(), out + row * nFields, nFields, pageName);
     }
     return OBJR_OK;
 }

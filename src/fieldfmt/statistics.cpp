@@ -110,10 +110,13 @@ void CalcFold(const Fold& fold, Keys keys, Records columns) {
         Store(columns[column], tallies[column].Result(fold));
 }
 
+// Positions are unsigned: a share beyond the list (a percent above 100) puts a rank from the bottom past the end too,
+// and so at the last position. The product is wide enough that no percent wraps it round to a small share.
 size_t RankPosition(int mode, size_t count, DWORD percent) {
-    constexpr DWORD kAll = 100;
-    const size_t share = count * std::min(percent, kAll) / kAll;
-    return std::min(mode == STATMODE_RANK_FROM_TOP ? share : count - share, count - 1);
+    constexpr uint64_t kAll = 100;
+    const uint64_t share = count * uint64_t{percent} / kAll;
+    const uint64_t position = mode == STATMODE_RANK_FROM_TOP ? share : count - share;
+    return static_cast<size_t>(std::min<uint64_t>(position, count - 1));
 }
 
 // The usable values among the records, in the order of the commodities.

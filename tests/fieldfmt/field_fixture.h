@@ -13,6 +13,33 @@ namespace test {
 inline constexpr COLORREF kUp = 20, kFlat = 21, kDown = 22, kCode = 30, kVolume = 31, kBookRatio = 509;
 inline constexpr std::wstring_view kUntouched = L"untouched";
 
+// While it lives, notes each colour that the configuration is asked for, and the page name it is asked for ("" for
+// none).
+class ColorReads {
+public:
+    ColorReads() : m_colors(*host::SampleHost::Config().pColor), m_read(m_colors.GetColor) {
+        s_reads.clear();
+        s_read = m_read;
+        m_colors.GetColor = [](DWORD id, COLORREF* color, COLORREF fallback, const wchar_t* pageName) {
+            s_reads.emplace_back(id, pageName ? pageName : L"");
+            return s_read(id, color, fallback, pageName);
+        };
+    }
+    ColorReads(const ColorReads&) = delete;
+    ColorReads& operator=(const ColorReads&) = delete;
+    ~ColorReads() { m_colors.GetColor = m_read; }
+
+    using Read = std::pair<DWORD, std::wstring>;
+    static std::vector<Read>& All() { return s_reads; }
+
+private:
+    using Reader = decltype(_IColorFuncs::GetColor);
+    static inline std::vector<Read> s_reads;
+    static inline Reader s_read = nullptr;
+    _IColorFuncs& m_colors;
+    Reader m_read;
+};
+
 class FieldTest : public HostTest {
 protected:
     using Row = std::vector<tagFieldShowValue>;

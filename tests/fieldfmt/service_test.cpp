@@ -32,9 +32,16 @@ TEST_F(FieldService, OffersEightSlotsAndLeavesTheSeventhEmpty) {
 TEST_F(FieldService, StartsOnceTheHostHasItsTables) {
     const host::Commodity& commodity = List();
     Row row = Ask({1});
+    wchar_t text[10];
     for (const DWORD missing : {MODID_CONFIG, MODID_DATA}) {
         sample.Withdraw(missing);
         EXPECT_EQ(table.GetFieldTexts(&commodity.key, 1, row.data(), 1, nullptr), OBJR_ERROR);
+        // Starting comes before every check of the arguments.
+        EXPECT_EQ(table.GetFieldTexts(&commodity.key, 0, row.data(), MAX_FIELDS_PER_CALL + 1, nullptr), OBJR_ERROR);
+        EXPECT_EQ(table.GetStatFieldTexts(3, &commodity.key, 0, row.data(), 1, 0, nullptr), OBJR_ERROR);
+        EXPECT_EQ(table.GetFieldNames(&commodity.key, 0, nullptr, 0), OBJR_ERROR);
+        EXPECT_EQ(table.FormatAmount(&commodity.key, 1, nullptr, 0), OBJR_ERROR);
+        EXPECT_EQ(table.FormatVolume(&commodity.key, 1, text, 10), OBJR_ERROR);
         sample.Restore(missing);
     }
     EXPECT_EQ(TextsOf(Show(commodity, row)), Texts{L"测试"});
@@ -46,9 +53,14 @@ TEST_F(FieldService, RefusesBadArgumentsBeforeFetching) {
     tagFieldRawValue raw{};
     EXPECT_EQ(table.GetFieldTexts(key, 1, row.data(), MAX_FIELDS_PER_CALL + 1, nullptr), OBJR_TOOMANYFIELDS);
     EXPECT_EQ(table.GetFieldTexts(key, 0, row.data(), 1, nullptr), OBJR_BADARG);
+    EXPECT_EQ(table.GetFieldTexts(nullptr, 1, row.data(), MAX_FIELDS_PER_CALL + 1, nullptr), OBJR_BADARG);
+    EXPECT_EQ(table.GetStatFieldTexts(3, key, 1, row.data(), MAX_FIELDS_PER_CALL + 1, 0, nullptr), OBJR_TOOMANYFIELDS);
     EXPECT_EQ(table.GetStatFieldTexts(STATMODE_SUM, key, 1, nullptr, 1, 0, nullptr), OBJR_BADARG);
     EXPECT_EQ(table.GetStatFieldTexts(3, key, 1, row.data(), 1, 0, nullptr), OBJR_ERROR);
     EXPECT_EQ(table.GetFieldValues(key, 0, &raw, 1), OBJR_ERROR);
+    EXPECT_EQ(table.GetFieldValues(nullptr, 1, &raw, 1), OBJR_ERROR);
+    EXPECT_EQ(table.GetFieldValues(key, 1, nullptr, 1), OBJR_ERROR);
+    EXPECT_EQ(table.GetFieldValues(key, 1, &raw, 0), OBJR_ERROR);
     EXPECT_EQ(table.GetFieldNames(nullptr, 0, nullptr, 1), OBJR_OK);
     EXPECT_EQ(sample.CallsTo("GetFieldRecords"), 0u);
 }
@@ -69,6 +81,48 @@ TEST_F(FieldService, EachCommodityStartsFromTheCallersRequest) {
 
     FailFetchOf(301);
     EXPECT_EQ(table.GetFieldTexts(keys.data(), 3, rows.data(), 1, nullptr), OBJR_FAILED);
+}
+
+// Per commodity: its fields, whether it is known, then the further fields that its rules name.
+TEST_F(FieldService, AsksForEachCommodityInTurn) {
+    List().Set(2, 1.5);
+    List().Set(2, 2.5);
+    Row rows = Ask({2, 2});
+    EXPECT_EQ(table.GetFieldTexts(keys.data(), 2, rows.data(), 1, nullptr), OBJR_OK);
+    EXPECT_EQ(CallsAmong({"GetFieldRecords", "CheckCommodity"}),
+              (std::vector<std::string>{"GetFieldRecords", "CheckCommodity", "GetFieldRecords", "GetFieldRecords",
+                                        "CheckCommodity", "GetFieldRecords"}));
+}
+
+TEST_F(FieldService, HandsOnTheDictionarysAnswer) {
+    const host::Commodity& commodity = List();
+    for (const int answer : {0, -5, 2}) {
+        sample.Replace<&_IDataInterface::GetFieldRecords>([answer](auto...) { return answer; });
+        tagFieldRawValue record{.id = 87};
+        EXPECT_EQ(table.GetFieldValues(&commodity.key, 1, &record, 1), answer < 1 ? answer : OBJR_OK);
+        EXPECT_EQ(record.isText, answer < 1 ? 0 : 1) << answer;
+        Row row = Ask({2});
+        EXPECT_EQ(table.GetFieldTexts(&commodity.key, 1, row.data(), 1, nullptr), answer);
+    }
+}
+
+TEST_F(FieldService, MarksTheTextFieldsThatHaveNoValue) {
+    const std::vector<WORD> texts{1,    9,    15,   87,   88,   301,  1003, 1043, 1200,
+                                  1203, 1312, 1315, 1316, 1318, 1332, 1642, 1643};
+    std::vector<tagFieldRawValue> records;
+    for (const WORD id : texts)
+        records.push_back({.id = id});
+    for (const WORD id : {2, 1000, 1055, 1600, 186, 1211})
+        records.push_back({.id = id});
+    sample.Replace<&_IDataInterface::GetFieldRecords>([](auto*, WORD, tagFieldRawValue* fetched, WORD count) {
+        for (tagFieldRawValue& record : std::span(fetched, count))
+            record.hasValue = 0;
+        return OBJR_OK;
+    });
+    const auto key = List().key;
+    EXPECT_EQ(table.GetFieldValues(&key, 1, records.data(), static_cast<WORD>(records.size())), OBJR_OK);
+    for (size_t at = 0; at < records.size(); ++at)
+        EXPECT_EQ(records[at].isText, at < texts.size() ? 1 : 0) << records[at].id;
 }
 
 TEST_F(FieldService, MarksMissingTextsBeyondSixteenBitsOfRecords) {
@@ -108,6 +162,13 @@ TEST(CodeNameList, KeepsTheFirstNameOfEachCode) {
             names[code] = entry.name;
         EXPECT_EQ(names, (decltype(names){{-2, L""}, {0, L"c"}, {1, L"a"}, {3, longName.substr(0, 99)}}));
     }
+    // Each code separator reads a code; a pair without one keeps the code before it.
+    plinth::fields::CodeNameMap parsed;
+    plinth::fields::ParseCodeNameList(L"1=a=b,5=d,e,12abc=f,+7=h", L',', L'=', parsed);
+    std::map<long, std::wstring> names;
+    for (const auto& [code, entry] : parsed)
+        names[code] = entry.name;
+    EXPECT_EQ(names, (decltype(names){{0, L"b"}, {5, L"d"}, {7, L"h"}, {12, L"f"}}));
 }
 
 TEST_F(FieldService, CachesColoursPerPageUntilCleared) {
@@ -121,7 +182,35 @@ TEST_F(FieldService, CachesColoursPerPageUntilCleared) {
     EXPECT_EQ(nameColor(L""), kVolume);
     EXPECT_EQ(table.ClearColorCache(), OBJR_OK);
     EXPECT_EQ(nameColor(L""), 2u);
-    EXPECT_EQ(plinth::fields::GetFieldColor(25, nullptr), 0u);
+
+    // Six colours a page, in this order; an ID outside them reads them again each time, and keeps the cached ones.
+    const ColorReads reads;
+    EXPECT_EQ(plinth::fields::GetFieldColor(kFlat, L"other"), kFlat);
+    const std::vector<ColorReads::Read> six{{21, L"other"}, {20, L"other"}, {22, L"other"},
+                                            {30, L"other"}, {31, L"other"}, {509, L"other"}};
+    EXPECT_EQ(reads.All(), six);
+    for (size_t request = 1; request <= 2; ++request) {
+        EXPECT_EQ(plinth::fields::GetFieldColor(25, L"other"), 0u);
+        EXPECT_EQ(reads.All().size(), 6 * (request + 1));
+    }
+    EXPECT_EQ(plinth::fields::GetFieldColor(kUp, L"other"), kUp);
+    EXPECT_EQ(reads.All().size(), 18u);
+}
+
+TEST_F(FieldService, EachCommodityTakesTheColoursAfresh) {
+    List();
+    List();
+    bool first = true;
+    sample.Spy<&_IDataInterface::GetFieldRecords>([&](auto...) {
+        if (!std::exchange(first, false)) {
+            SetColor(kVolume, 3);
+            table.ClearColorCache();
+        }
+    });
+    Row rows = Ask({1, 1});
+    EXPECT_EQ(table.GetFieldTexts(keys.data(), 2, rows.data(), 1, nullptr), OBJR_OK);
+    EXPECT_EQ(COLORREF{rows[0].color}, kVolume);
+    EXPECT_EQ(COLORREF{rows[1].color}, 3u);
 }
 
 TEST_F(FieldService, FormatsVolumesAndAmounts) {

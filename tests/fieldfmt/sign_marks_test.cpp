@@ -61,7 +61,13 @@ TEST_F(SignMarks, HaveTheirSizesAndColours) {
     EXPECT_EQ(Draw(7, 0), Pixels{});
     EXPECT_EQ(Draw(SIGN_CROSS, 0), (Pixels{{kInk, 13}}));
     EXPECT_EQ(Draw(SIGN_ARROW, 4), (Pixels{{0x0000FF, 25}, {0x00FF00, 25}}));
-    EXPECT_EQ(Draw(SIGN_TREND, 4), (Pixels{{kUp, 16}, {kDown, 16}}));
+    {
+        // The trend marks ask for the scheme's colours on every draw.
+        const ColorReads reads;
+        EXPECT_EQ(Draw(SIGN_TREND, 4), (Pixels{{kUp, 16}, {kDown, 16}}));
+        EXPECT_EQ(Draw(SIGN_TREND, 0), (Pixels{{kDown, 31}}));
+        EXPECT_EQ(reads.All(), (std::vector<ColorReads::Read>{{20, L""}, {22, L""}, {20, L""}, {22, L""}}));
+    }
     sample.Withdraw(MODID_CONFIG);
     EXPECT_EQ(Draw(SIGN_TREND, 4), (Pixels{{0x5454FC, 16}, {0x54FC54, 16}}));
 }
@@ -78,6 +84,10 @@ TEST_F(SignMarks, ArePlacedByTheirFlags) {
         YKDRAWFUNEX::DrawYkRptRadSign(dc, &rect, kInk, SIGN_BOX, flags);
         EXPECT_EQ(Take().topLeft, topLeft) << flags;
     }
+    // Half of a negative room rounds toward zero: a mark wider than its rectangle starts at its corner.
+    const RECT narrow{5, 5, 11, 11};
+    YKDRAWFUNEX::DrawYkRptRadSign(dc, &narrow, kInk, SIGN_BOX, SIGNPOS_HCENTER | SIGNPOS_VCENTER);
+    EXPECT_EQ(Take().topLeft, std::pair(5, 5));
 }
 
 } // namespace

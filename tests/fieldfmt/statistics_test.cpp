@@ -60,7 +60,9 @@ TEST_F(Statistics, RanksRunFromTheLargestToTheMissing) {
     EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 50), L"1.00");
     EXPECT_EQ(rank(STATMODE_RANK_FROM_TOP, 100), L"");
     EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 0), L"");
-    EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, MAXDWORD), L"4.00");
+    EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 101), L"4.00");
+    EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 200), L"");
+    EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, MAXDWORD), L"");
 
     // A shorter list after a longer one ranks its own commodities alone.
     keys.resize(2);
@@ -108,6 +110,16 @@ TEST_F(Statistics, VolumesAreSummedInTradingUnitsButRankedInShares) {
     // Each volume with a value asks for the trading unit, whether its market divides by it or not.
     EXPECT_EQ(fetched, (std::vector<WORD>{7, 16, 7, 16, 7, 16, 7, 16}));
     EXPECT_EQ(Calculate(STATMODE_RANK_FROM_TOP, Ask({7})), Texts{L"5000"});
+}
+
+TEST_F(Statistics, WeightsAreFetchedWithTheirCommoditysColumns) {
+    ListWith({{kRatio, 1}, {1004, 1}});
+    ListWith({{kRatio, 3}, {1004, 3}});
+    std::vector<WORD> counts;
+    sample.Spy<&_IDataInterface::GetFieldRecords>(
+        [&](auto*, WORD, auto*, WORD fieldCount) { counts.push_back(fieldCount); });
+    EXPECT_EQ(Calculate(STATMODE_MEAN_BY_TOTAL_SHARES, Ask({kRatio, 17})), (Texts{L"2.50", L""}));
+    EXPECT_EQ(counts, (std::vector<WORD>{3, 3}));
 }
 
 TEST_F(Statistics, AStatisticBeyondTheMarkLeavesItsCellAsItWas) {

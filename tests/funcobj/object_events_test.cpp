@@ -57,6 +57,20 @@ TEST_F(ObjectEvents, AListenerHearsAnEventOncePerKindOfRegistration) {
     EXPECT_EQ(contexts, std::vector{kContext});
 }
 
+TEST_F(ObjectEvents, ListenersForAllEventsHearInTheOrderOfTheirAddresses) {
+    std::array<Probe, 3> listeners;
+    std::string order;
+    for (size_t index = 0; index < listeners.size(); ++index)
+        listeners[index].onNote = [&order, index] { order += std::to_string(index); };
+    for (const size_t index : {2, 0, 1})
+        sender.RegisterListener(&listeners[index], OBJEVENT_ALL);
+    Raise();
+    EXPECT_EQ(order, "012");
+
+    EXPECT_FALSE(CFunctionObjEx::IsFuncObj(nullptr));
+    EXPECT_EQ(listener.GetListenerFuncAddr()(kEvent, nullptr, nullptr, nullptr), 0);
+}
+
 TEST_F(ObjectEvents, ChangesDuringDeliveryTakeEffectFromTheNextEvent) {
     Probe late;
     sender.RegisterListener(&listener, kEvent);
@@ -65,6 +79,13 @@ TEST_F(ObjectEvents, ChangesDuringDeliveryTakeEffectFromTheNextEvent) {
     Raise();
     Raise();
     EXPECT_EQ(late.Happened(), "event7");
+
+    Probe added;
+    listener.onNote = [&] { sender.RegisterListener(&added, kEvent); };
+    Raise();
+    EXPECT_EQ(added.Happened(), "");
+    Raise();
+    EXPECT_EQ(added.Happened(), "event7");
 }
 
 TEST_F(ObjectEvents, ADeadListenerIsSkippedEvenWhenAnotherObjectTakesItsAddress) {

@@ -81,6 +81,11 @@ TEST_F(ObjectServices, TheRightsModeChoosesTheTemporaryRights) {
     object.SetParam(IDOBJP_RIGHTSMODE, AsParamValue(RIGHTSMODE_TEMPORARY));
     EXPECT_TRUE(object.CheckRight(13));
     EXPECT_EQ(account.questions.back(), (host::Account::RightsQuestion{IDOBJP_CHECKTEMPRIGHTS, {13}, RIGHTSMODE_ALL}));
+
+    object.SetParam(IDOBJP_RIGHTSMODE, AsParamValue(0));
+    short ids[] = {13, 14};
+    object.CheckRights(ids, 2, 0);
+    EXPECT_EQ(account.questions.back(), (host::Account::RightsQuestion{IDOBJP_CHECKRIGHTS, {13, 14}, 0}));
 }
 
 TEST_F(ObjectServices, ConfirmedBlockDialogsChangeTheBlockAndAreAnnounced) {
@@ -104,6 +109,95 @@ TEST_F(ObjectServices, ConfirmedBlockDialogsChangeTheBlockAndAreAnnounced) {
     EXPECT_FALSE(object.DeleteFromSelfBlock(key));
     EXPECT_EQ(notifier.posted, (Messages{kList, kMembers, kMembers, kMembers}));
     EXPECT_EQ(factory.Outstanding(), 0u);
+}
+
+TEST_F(ObjectServices, AConfirmedAddOpensTheBlockBeforeItIsAnnounced) {
+    const tagYCommodityReference key = Key(L"SZ000002");
+    Probe object;
+    sample.Calls().clear();
+    object.AddToSelfBlock(&key, 2);
+    EXPECT_EQ(CallsAmong({"CreateObj", "SendComboCmd", "PostMsg", "ReleaseObj"}),
+              (std::vector<std::string>{"CreateObj", "SendComboCmd", "PostMsg", "PostMsg", "ReleaseObj"}));
+    object.AddToDynWarn(key);
+    EXPECT_EQ(core.warnings.size(), 1u);
+}
+
+// The library's own configuration table, with the slots that take a scheme or file name noting what they are given.
+class ServiceNames : public HostTest {
+protected:
+    ServiceNames() {
+        if (!CFunctionObjEx::m_pIConfig)
+            Probe{};
+        m_real = CFunctionObjEx::m_pIConfig;
+        m_config = *m_real;
+        m_color = *m_real->pColor;
+        m_font = *m_real->pFont;
+        m_ini = *m_real->pIni;
+        m_config.pColor = &m_color;
+        m_config.pFont = &m_font;
+        m_config.pIni = &m_ini;
+        m_color.GetColor = [](DWORD id, COLORREF*, COLORREF fallback, const wchar_t* name) -> long {
+            return Note(L"color" + std::to_wstring(id) + L"/" + std::to_wstring(fallback), name);
+        };
+        m_color.GetRGColor = [](double, double, const wchar_t* name) -> long { return Note(L"rg", name); };
+        m_color.GetColorFromGroup = [](DWORD, COLORREF*, COLORREF, const wchar_t* group, const wchar_t* name) -> long {
+            return Note(L"group " + std::wstring(group), name);
+        };
+        m_font.CreateFont = [](HFONT*, DWORD, DWORD, const wchar_t* name) -> long { return Note(L"font", name); };
+        m_font.GetLogFont = [](DWORD, LOGFONTW*, const wchar_t* name) -> long { return Note(L"logfont", name); };
+        m_ini.GetLongInt = [](const wchar_t*, const wchar_t*, int, const wchar_t* name, DWORD type) -> long {
+            return Note(L"int" + std::to_wstring(type), name);
+        };
+        m_ini.GetLongSection = [](const wchar_t*, wchar_t*, DWORD, const wchar_t* name, DWORD type) -> long {
+            return Note(L"section" + std::to_wstring(type), name);
+        };
+        CFunctionObjEx::m_pIConfig = &m_config;
+        s_noted.clear();
+    }
+    ~ServiceNames() override { CFunctionObjEx::m_pIConfig = m_real; }
+
+    static Texts Noted() { return std::exchange(s_noted, {}); }
+
+private:
+    static long Note(const std::wstring& slot, const wchar_t* name) {
+        s_noted.push_back(slot + L":" + (name ? name : L"null"));
+        return OBJR_OK;
+    }
+
+    static inline Texts s_noted;
+    _IConfigFuncs* m_real = nullptr;
+    _IConfigFuncs m_config{};
+    _IColorFuncs m_color{};
+    _IFontFuncs m_font{};
+    _IIniFuncs m_ini{};
+};
+
+TEST_F(ServiceNames, ThePageNameStandsInWhereTheCallerNamesNoSchemeOrPageFile) {
+    PageRoot root(L"quotes");
+    EXPECT_EQ(Noted(), (Texts{L"color1/0:null", L"color45/168:null"}));
+    Probe object(&root);
+    COLORREF color = 0;
+    object.GetColor(COLORID_UP, &color, 5);
+    object.GetColor(COLORID_UP, &color, 5, L"news");
+    object.GetRGColor(1, 2);
+    object.GetColorFromGroup(COLORID_UP, &color, 0, L"g");
+    object.CreateFontW(nullptr, 1, 2);
+    object.CreateFontW(nullptr, 1, 2, L"news");
+    object.GetLogFont(1, nullptr);
+    object.GetLongInt(L"s", L"k", 0, CFGTYPE_PAGE);
+    object.GetLongInt(L"s", L"k", 0, CFGTYPE_PAGE, L"f");
+    object.GetLongInt(L"s", L"k", 0, CFGTYPE_GLOBAL);
+    object.GetLongInt(L"s", L"k", 0, CFGTYPE_PAGEEX);
+    object.GetLongSection(L"s", nullptr, 0, CFGTYPE_PAGE);
+    EXPECT_EQ(Noted(), (Texts{L"color1/0:quotes", L"color45/168:quotes", L"color20/5:quotes", L"color20/5:news",
+                              L"rg:quotes", L"group g:quotes", L"font:quotes", L"font:news", L"logfont:quotes",
+                              L"int2:quotes", L"int2:f", L"int3:null", L"int258:null", L"section2:quotes"}));
+
+    // A colour change reloads the colours under no scheme name, and only a colour change does.
+    object.YkWindowProc(MSG_CFGCHANGED, CFGCHANGE_BLOCKLIST, 0);
+    EXPECT_EQ(Noted(), Texts{});
+    object.YkWindowProc(MSG_CFGCHANGED, CFGCHANGE_COLORS, 0);
+    EXPECT_EQ(Noted(), (Texts{L"color1/0:null", L"color45/168:null"}));
 }
 
 // The factory's answer is not looked at: a dialog handed over is run and given back, and the object's window is asked

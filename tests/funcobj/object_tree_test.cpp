@@ -24,6 +24,17 @@ TEST_F(ObjectTree, DescendantsTakeTheirPageFromTheRootAndAgainWhenMoved) {
     EXPECT_EQ(news.m_children, std::set{AsObj(child)});
 
     EXPECT_EQ(news.SetParam(IDOBJP_PARENT, AsObj(grandchild)), OBJR_BADARG);
+
+    int asked = 0;
+    news.onGetParam = [&](unsigned long id, void*) {
+        asked += id == IDOBJP_ENVIRONMENT;
+        return false;
+    };
+    EXPECT_EQ(child.SetParam(IDOBJP_PARENT, AsObj(news)), OBJR_OK);
+    EXPECT_EQ(asked, 0) << "the same parent again changes nothing";
+    EXPECT_EQ(child.SetParam(IDOBJP_PARENT, nullptr), OBJR_OK);
+    EXPECT_STREQ(grandchild.m_environment.pageName, L"");
+    EXPECT_TRUE(news.m_children.empty());
 }
 
 TEST_F(ObjectTree, ACopyTakesNoPlaceInTheTree) {
@@ -117,6 +128,7 @@ TEST_F(ObjectTree, AHiddenObjectCollectsChangesUntilItIsShown) {
     parent.YkWindowProc(MSG_CFGCHANGED, CFGCHANGE_BLOCKLIST, 0);
     parent.YkWindowProc(MSG_CFGCHANGED, CFGCHANGE_COLORS, 0);
     EXPECT_EQ(child.Happened(), "reinit reinit refresh");
+    EXPECT_EQ(child.m_changeFlags, CFGCHANGE_COLORS) << "a shown object keeps only the last change";
 
     parent.SetParam(IDOBJP_SHOW, nullptr);
     SetColor(COLORID_BACKGROUND, RGB(9, 9, 9));
@@ -127,6 +139,7 @@ TEST_F(ObjectTree, AHiddenObjectCollectsChangesUntilItIsShown) {
     EXPECT_FALSE(visibility.visible);
     EXPECT_EQ(child.Happened(), "hide");
     EXPECT_EQ(child.m_changeFlags, CFGCHANGE_COLORS | CFGCHANGE_BLOCKLIST);
+    EXPECT_EQ(parent.m_changeFlags, CFGCHANGE_COLORS | CFGCHANGE_BLOCKLIST);
 
     parent.SetParam(IDOBJP_SHOW, AsParamValue(1));
     parent.SetParam(IDOBJP_SHOW, AsParamValue(1));
@@ -149,6 +162,17 @@ TEST_F(ObjectTree, DataRequestsClimbToTheRootWhileOnline) {
     EXPECT_EQ(leaf.DeleteData(nullptr, 0, nullptr), OBJR_OK);
 
     factory.online = true;
+    struct Root : Probe {
+        long CancelPrepareData(unsigned short* types, unsigned short count, CFunctionObj* requester) override {
+            requesters.push_back(requester);
+            return Probe::CancelPrepareData(types, count, requester);
+        }
+        std::vector<CFunctionObj*> requesters;
+    } cancelRoot;
+    Probe cancelLeaf(&cancelRoot);
+    cancelLeaf.CancelPrepareData(nullptr, 0, &cancelLeaf);
+    EXPECT_EQ(cancelRoot.requesters, std::vector<CFunctionObj*>{nullptr}) << "a cancel names no requester";
+
     sample.Withdraw(MODID_DATA);
     EXPECT_EQ(leaf.PrepareData(kType, nullptr, nullptr, nullptr), OBJR_NOSERVICE);
 }
@@ -272,6 +296,9 @@ TEST_F(ObjectTree, MessagesReachTheirHandlersAndOnlyBroadcastsReachTheChildren) 
 TEST_F(ObjectTree, ParametersAnswerTheirCodesAndIgnoreMissingRecords) {
     Probe object;
     tagWordParam tag{.value = 7, .highWord = 9};
+    object.GetParam(IDOBJP_WORDTAG, &tag);
+    EXPECT_EQ(std::pair(tag.value, tag.highWord), (std::pair<WORD, WORD>(0xFFFF, 0))) << "zero-extended";
+    tag = {.value = 7, .highWord = 9};
     CComboParamParser combined;
     combined.AddParam(IDOBJP_WORDTAG, &tag);
     combined.AddParam(IDOBJP_SHOW, nullptr);

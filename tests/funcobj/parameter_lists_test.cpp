@@ -12,6 +12,7 @@ TEST(ComboParamParser, KeepsOneItemPerIdAndItsRecordInStep) {
     EXPECT_EQ(parser.AddParam(2, &r), 2);
     EXPECT_EQ(parser[0].pValue, &r);
     EXPECT_EQ(parser[2].pValue, nullptr);
+    EXPECT_EQ(parser[-1].nID, 0);
     EXPECT_EQ(parser.RemoveParam(7), 2);
     EXPECT_EQ(parser.RemoveParam(0), 1);
 
@@ -24,6 +25,12 @@ TEST(ComboParamParser, KeepsOneItemPerIdAndItsRecordInStep) {
     EXPECT_EQ(copy.GetComboParam()->nCount, 1);
     EXPECT_EQ(copy.GetComboParam()->pItems, copy.GetParam(5));
     EXPECT_TRUE(CComboParamParser(tagComboParam{sizeof(tagComboParam), -1, nullptr}).IsEmpty());
+
+    // Emptied by a record without items, the parser's own record is whole again.
+    copy = tagComboParam{99, 0, nullptr};
+    const tagComboParam& emptied = *CComboParamParser(copy).GetComboParam();
+    EXPECT_EQ(std::tuple(emptied.cbSize, emptied.nCount, emptied.pItems),
+              std::tuple(sizeof(tagComboParam), 0, static_cast<tagParamItem*>(nullptr)));
 }
 
 TEST(MutiParam, SplitsOutsideParenthesesAndTrimsThemOff) {
@@ -34,6 +41,9 @@ TEST(MutiParam, SplitsOutsideParenthesesAndTrimsThemOff) {
         {L"k=", L"[k:]"},
         {L"=v", L""},
         {L"=7,b=2", L"[7,b:2]"},
+        {L"\tk=v", L"[\tk:v]"},
+        {L" (a) = 1", L"[a:1]"},
+        {L"a=b=c,d=1", L"[a:b=c][d:1]"},
         {L"a=1),b=2(,c=\r\n3\t", L"[a:1),b=2(][c:3]"},
         {nullptr, L""},
     };

@@ -15,6 +15,7 @@ public:
 
     using CFunctionObjEx::CancelPrepareData;
     using CFunctionObjEx::CheckRight;
+    using CFunctionObjEx::CheckRights;
     using CFunctionObjEx::DeleteData;
     using CFunctionObjEx::KillYkTimer;
     using CFunctionObjEx::LoginQSSrv;

@@ -3,6 +3,7 @@
 
 #include "helpers/calendar.h"
 #include "helpers/log_files.h"
+#include "host/services/address_book.h"
 
 #include <plinth/helpers/dates.h>
 #include <plinth/helpers/logs.h>
@@ -129,6 +130,19 @@ TEST_F(LogsTest, WithoutContactsNoContactLogRemains) {
     CheckInContactLog();
     EXPECT_FALSE(Exists(contactLog));
     EXPECT_TRUE(core.uploads.empty());
+}
+
+TEST_F(LogsTest, TheContactsAreUploadedAsAPackedList) {
+    auto& book = sample.Get<host::AddressBook>();
+    for (const std::wstring& account : {std::wstring(L"alice"), std::wstring(31, L'b')})
+        account.copy(book.contacts.emplace_back().account, account.size());
+    CheckInContactLog();
+    ASSERT_EQ(core.uploads.size(), 1u);
+    const auto& [uploaded, name, tag, sizeLimit] = core.uploads[0];
+    EXPECT_EQ(std::tie(tag, sizeLimit), std::tuple("CONTACT", 0x100000UL));
+    EXPECT_EQ(name.size(), 14u);
+    EXPECT_TRUE(Exists(uploaded) && uploaded.ends_with(L".zip")) << uploaded;
+    EXPECT_FALSE(Exists(uploaded.substr(0, uploaded.size() - 4)));
 }
 
 TEST_F(LogsTest, TheMailLogGoesOnlyWhenTheHostHasWrittenIt) {

@@ -72,6 +72,16 @@ TEST_F(TimingTest, ACheckerWritesLinesOnlyWhileItLives) {
     EXPECT_EQ(log.Texts().back().size(), 2044u);
 }
 
+TEST_F(TimingTest, NamesAreKnownByTheirFirst259Characters) {
+    const std::wstring stem(259, L'n');
+    benchmark.AddChecker(stem + L"a", L"x");
+    benchmark.CheckPoint(stem + L"b", L"y");
+    benchmark.CheckOnce(stem, L"z");
+    benchmark.CheckOnce(stem, L"gone");
+    ASSERT_EQ(log.Texts().size(), 3u);
+    EXPECT_TRUE(log.Texts()[1].ends_with(stem + L"b | y"));
+}
+
 TEST_F(TimingTest, TheThreeTimesAddUp) {
     LetTimePass();
     benchmark.AddChecker(L"a", L"");

@@ -54,6 +54,10 @@ std::shared_ptr<ScriptPage> ScriptPage::Open(const BrowserHost& host, bool trust
 ScriptPage::~ScriptPage() {
     // The global object holds itself as `window`, and not every engine collects cycles.
     PutProperty(m_globals.Get(), L"window", {});
+    // Wine's engine never frees its 2 MiB value stack when any of its objects is let go after Close, and a 32-bit
+    // process runs out of room after some hundred pages. So the waiting timeouts' functions and the globals go first.
+    m_timeouts.CancelAll();
+    m_globals.Reset();
     if (m_engine)
         m_engine->Close();
 }
@@ -131,14 +135,16 @@ void ScriptPage::Report(IActiveScriptError& error) const {
 
 Variant ScriptPage::SetTimeout(const DISPPARAMS& params) {
     const auto delay = static_cast<UINT>(std::max(NumberOf(ArgumentAt(params, 1)), 0L));
-    const UINT_PTR timer = m_timeouts.RunAfter(delay, [this, action = ArgumentAt(params, 0)] {
+    const UINT_PTR timer = m_timeouts.RunAfter(delay, [this, action = ArgumentAt(params, 0)]() mutable {
         const auto keepAlive = shared_from_this();
+        // Let go before the page, which this may be the last to hold, closes its engine.
+        const Variant function = std::move(action);
         if (m_left)
             return;
-        if (action.Object())
-            CallFunction(action.Object(), Arguments());
+        if (function.Object())
+            CallFunction(function.Object(), Arguments());
         else
-            RunScript({.address = L"setTimeout", .code = TextOf(action).value_or(L"")});
+            RunScript({.address = L"setTimeout", .code = TextOf(function).value_or(L"")});
     });
     return Variant(static_cast<long>(timer));
 }

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <mutex>
+#include <utility>
 
 namespace util::web {
 namespace {
@@ -69,6 +70,11 @@ UINT_PTR TaskQueue::RunAfter(UINT milliseconds, Task task) {
 
 void TaskQueue::Cancel(UINT_PTR timer) {
     TakeTimer(timer);
+}
+
+void TaskQueue::CancelAll() {
+    for (const auto& [timer, task] : std::exchange(m_timers, {}))
+        KillTimer(m_window.get(), timer);
 }
 
 TaskQueue::Task TaskQueue::TakeTimer(UINT_PTR timer) {

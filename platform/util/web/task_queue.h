@@ -26,6 +26,7 @@ public:
     // Answers a number for Cancel, never 0.
     UINT_PTR RunAfter(UINT milliseconds, Task task);
     void Cancel(UINT_PTR timer);
+    void CancelAll();
 
 private:
     struct Inbox;

@@ -29,6 +29,22 @@ void Click(const CWnd& window, CPoint point);
 // What the window shows at a client point once it has painted.
 COLORREF PixelAt(const CWnd& window, CPoint point);
 
+// Puts the pointer at a screen point for a while. The pointer outlives the process, and one left over the place where
+// the next test's window appears sends that window mouse moves of its own, which end a drag.
+class CursorAt {
+public:
+    explicit CursorAt(POINT point) {
+        ::GetCursorPos(&m_before);
+        ::SetCursorPos(point.x, point.y);
+    }
+    ~CursorAt() { ::SetCursorPos(m_before.x, m_before.y); }
+    CursorAt(const CursorAt&) = delete;
+    CursorAt& operator=(const CursorAt&) = delete;
+
+private:
+    POINT m_before{};
+};
+
 // A top-level window without a border, to put the window under test into. Only a *UiTest may show it.
 class Frame : public CWnd {
 public:

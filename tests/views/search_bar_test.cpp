@@ -72,7 +72,7 @@ TEST_F(SearchBarUiTest, TheIconSearchesWhenPressAndReleaseAreBothOnIt) {
 
     POINT icon{180, 10};
     ::ClientToScreen(bar.m_hWnd, &icon);
-    ::SetCursorPos(icon.x, icon.y);
+    const test::CursorAt placed(icon);
     EXPECT_EQ(bar.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(bar.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
               TRUE);
     EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_HAND));

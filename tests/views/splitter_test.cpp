@@ -93,6 +93,10 @@ TEST_F(SplitterUiTest, APaneThatWantsASizeWordIsLeftOut) {
 TEST_F(SplitterUiTest, TheTrackingLineComesAndGoesEvenWithASplitterDeletedMidDrag) {
     const COLORREF before = test::PixelAt(frame, {130, 50});
     bar->SetSplitterMovColor(RGB(0, 255, 0));
+    // The system may send the captured bar a move of its own, from where the pointer really is: let that agree.
+    POINT grip{30, 0};
+    ::ClientToScreen(bar->m_hWnd, &grip);
+    const test::CursorAt placed(grip);
     bar->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 0));
     test::WhenPumping([&] {
         EXPECT_EQ(test::PixelAt(frame, {130, 50}), before ^ RGB(0, 255, 0));

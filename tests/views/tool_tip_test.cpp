@@ -116,7 +116,7 @@ TEST_F(ToolTipUiTest, ItsTimerOrItsOwnerTakesTheTipAndItsItemsAway) {
 }
 
 TEST_F(ToolTipUiTest, WithoutAPlaceTheTipGoesToTheCursor) {
-    ::SetCursorPos(300, 250);
+    const test::CursorAt placed({300, 250});
     POINT cursor{};
     ::GetCursorPos(&cursor);
     tip.Create(&owner, L"x");

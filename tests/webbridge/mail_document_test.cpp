@@ -69,11 +69,14 @@ TEST_F(MailDocumentTest, LongTextsAreCompressedAndLineEndsKept) {
     EXPECT_TRUE(Contains(Read(stored), L">" + plain + L"</title>"));
     EXPECT_TRUE(Contains(Read(stored), L"<content>" + plain + L"!</content>"));
 
-    // The sender's word for the length does not count, and the rest of the mail is still read.
-    for (const std::wstring length : {L"1024", L"1028", L"2147483647", L"0", L"-1"}) {
+    // The sender's length is the room that the text may fill; a text that would not fit is lost, and the rest of the
+    // mail is still read.
+    const std::pair<std::wstring, bool> lengths[] = {{L"1028", true}, {L"2147483647", true}, {L"1025", false},
+                                                     {L"1", false},   {L"0", false},         {L"-1", false}};
+    for (const auto& [length, fits] : lengths) {
         const std::wstring shown = Read(util::ReplaceAll(stored, L"\"1026\"", L"\"" + length + L"\""));
-        EXPECT_TRUE(Contains(shown, L"<content></content>")) << length;
-        EXPECT_TRUE(Contains(shown, plain));
+        EXPECT_TRUE(Contains(shown, fits ? L"<content>" + plain + L"!</content>" : L"<content></content>")) << length;
+        EXPECT_TRUE(Contains(shown, L">" + plain + L"</title>"));
     }
 }
 

@@ -32,8 +32,10 @@ std::wstring NameOf(const Key& key) {
     return std::wstring(util::FieldText(name.text));
 }
 
+// Two statements, so that the host is asked for the commodity text before the name.
 std::wstring Introduce(const Key& key) {
-    return CommodityName(DataService(), key) + L"," + NameOf(key);
+    std::wstring text = CommodityName(DataService(), key);
+    return text.append(L",").append(NameOf(key));
 }
 
 DWORD ViewParameterOf(UINT code) {

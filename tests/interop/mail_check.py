@@ -81,6 +81,9 @@ class OthersReadOurMails(unittest.TestCase):
 
 class WeReadOthersMails(unittest.TestCase):
     def test_every_field(self):
+        # A semicolon would make a fourth part of the value, which then gives no product at all.
+        product = awkward("product").replace(";", "")
+
         def encoded(tag, data, packed, **attributes):
             # In lines, as many encoders write it.
             text = base64.encodebytes(gzip.compress(data) if packed else data).decode()
@@ -96,7 +99,7 @@ class WeReadOthersMails(unittest.TestCase):
                     encoded("text", LONG_TEXT.encode("utf-16-le"), True),
                     element("info", awkward("type"), seq="77", type="4", subno=awkward("subno"),
                             protype=awkward("protype"), larkcode=awkward("lark"),
-                            producttype="1;2;" + awkward("product")),
+                            producttype="1;2;" + product),
                     encoded("attach", record(4, awkward("formula"), bytes(range(256)) * 9), True)))).find("mail")
 
         self.assertEqual(mail.get("sourceseq"), "77")
@@ -106,7 +109,7 @@ class WeReadOthersMails(unittest.TestCase):
             ("title", {"style": awkward("style")}, awkward("title")),
             ("type", {"no": "4", "subno": awkward("subno"), "prodtype": awkward("protype")}, awkward("type")),
             ("larkcode", {}, awkward("lark")),
-            ("producttype", {"no": "1", "taskid": "2"}, awkward("product")),
+            ("producttype", {"no": "1", "taskid": "2"}, product),
             ("content", {}, LONG_TEXT),
             ("attach", {"id": "0", "type": "4"}, None)])
         self.assertEqual(mail.findtext("attach/desc"), awkward("formula"))

@@ -1,5 +1,7 @@
 #include "mail_fixture.h"
 
+#include <util/gzip.h>
+
 namespace test {
 namespace {
 
@@ -166,6 +168,18 @@ TEST_F(MailAttachmentTest, AMailedRecordIsNotTrusted) {
     const std::wstring unterminated(128, L'名');
     EXPECT_TRUE(
         Contains(Read(MailWith({AttachRecord(4, "x", unterminated)})), L">" + unterminated.substr(1) + L"</desc>"));
+}
+
+// A compressed record may fill less of the room that its stored length gives, but no more.
+TEST_F(MailAttachmentTest, AStoredLengthIsTheRoomOfItsRecord) {
+    const std::string record = AttachRecord(101, "x");
+    const std::wstring packed = C2T(Base64Encode(GZCompress(record).value()));
+    for (const auto& [length, accepted] :
+         {std::pair{record.size(), true}, {record.size() + 100, true}, {record.size() - 1, false}}) {
+        const std::wstring shown = Read(L"<mail><content><attach compress=\"1\" compresssrclen=\"" +
+                                        std::to_wstring(length) + L"\">" + packed + L"</attach></content></mail>");
+        EXPECT_EQ(Contains(shown, L"<attach id=\"0\" type=\"101\">"), accepted) << length;
+    }
 }
 
 TEST_F(MailAttachmentTest, ACommodityListHoldsTheStocksAmongItsCodes) {

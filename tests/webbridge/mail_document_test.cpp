@@ -39,7 +39,8 @@ TEST_F(MailDocumentTest, AMailIsSavedSentAndReadInTheInbox) {
         L"<root><mail seq=\"2\" srvseq=\"5000000002\" sourceseq=\"1\" " + kTime +
         L" attrib=\"2164260882\"><from name=\"甲\">me</from><to name=\"乙\">you</to><title style=\"bold\">t</title>"
         L"<type no=\"4\" subno=\"s\" prodtype=\"385\">kind</type><larkcode>SH600000|SZ000001</larkcode>"
-        L"<producttype no=\"1\" taskid=\"2\">a;b</producttype><content>b</content></mail></root>";
+        // A product text with a semicolon does not come back: the stored value then has four parts.
+        L"<content>b</content></mail></root>";
     EXPECT_EQ(Call(L"G_MSG_GET", L"2"), shown);
     EXPECT_EQ(log.Lines(), (std::vector<util::LogLine>{{1, 16843266, L"邮件[2]:标题:t"}}));
     EXPECT_EQ(Call(L"G_MSG_GET_EX", L"5000000002"), shown);
@@ -68,11 +69,14 @@ TEST_F(MailDocumentTest, LongTextsAreCompressedAndLineEndsKept) {
     EXPECT_TRUE(Contains(Read(stored), L">" + plain + L"</title>"));
     EXPECT_TRUE(Contains(Read(stored), L"<content>" + plain + L"!</content>"));
 
-    // The sender's word for the length does not count, and the rest of the mail is still read.
-    for (const std::wstring length : {L"1024", L"1028", L"2147483647", L"0", L"-1"}) {
+    // The sender's length is the room that the text may fill; a text that would not fit is lost, and the rest of the
+    // mail is still read.
+    const std::pair<std::wstring, bool> lengths[] = {{L"1028", true}, {L"2147483647", true}, {L"1025", false},
+                                                     {L"1", false},   {L"0", false},         {L"-1", false}};
+    for (const auto& [length, fits] : lengths) {
         const std::wstring shown = Read(util::ReplaceAll(stored, L"\"1026\"", L"\"" + length + L"\""));
-        EXPECT_TRUE(Contains(shown, L"<content></content>")) << length;
-        EXPECT_TRUE(Contains(shown, plain));
+        EXPECT_TRUE(Contains(shown, fits ? L"<content>" + plain + L"!</content>" : L"<content></content>")) << length;
+        EXPECT_TRUE(Contains(shown, L">" + plain + L"</title>"));
     }
 }
 
@@ -128,6 +132,22 @@ TEST_F(MailDocumentTest, EachMailOfADataTextHasOnlyItsOwnFields) {
     EXPECT_TRUE(Contains(mails[1], L">one</from>") && Contains(mails[1], L">p</producttype>"));
     EXPECT_TRUE(mails[2].starts_with(L"\"8\""));
     EXPECT_FALSE(Contains(mails[2], L"one") || Contains(mails[2], L"no=\"2\"") || Contains(mails[2], L"producttype"));
+}
+
+// The product's number, task and text come only from a value of exactly three parts.
+TEST_F(MailDocumentTest, TheProductTypeIsReadFromThreePartsOnly) {
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"1;2;p", L"<producttype no=\"1\" taskid=\"2\">p</producttype>"},
+        {L";;p", L"<producttype no=\"\" taskid=\"\">p</producttype>"},
+        {L"1;2;p;q", L""},
+        {L"1;2;", L""},
+        {L"1;2", L""},
+        {L"p", L""},
+    };
+    for (const auto& [value, element] : cases) {
+        const std::wstring shown = Read(L"<mail><content><info producttype=\"" + value + L"\"/></content></mail>");
+        EXPECT_TRUE(element.empty() ? !Contains(shown, L"<producttype") : Contains(shown, element)) << value;
+    }
 }
 
 // Only the type numbers 4 and 7 themselves carry a lark code; the product type stands as the page wrote it.

@@ -105,6 +105,19 @@ TEST_F(MailListTest, StateListsTheFlaggedEntriesWithOneDigitPerKind) {
     EXPECT_TRUE(parts.at(2).ends_with(L",0,1,202403150930"));
 }
 
+// A refusal is not a list of kinds, whatever count the record still holds; the entries are told all the same.
+TEST_F(MailListTest, StateHasNoKindsWhenTheServiceGivesNone) {
+    Add(1).states = {{L"甲", 0b0101, store.now}};
+    store.stateKinds = {3, -1};
+    for (const long refusal : {OBJR_ERROR, 0L}) {
+        feed.FailCommand(MAILCMD_STATEKINDS, refusal);
+        EXPECT_EQ(Call(L"G_SYS_MAILSTATE", L"1"), L"1||甲,1,202403150930|") << refusal;
+    }
+    // A data service without mail.
+    sample.Fail<&_IDataInterface::DoInfoCmd>();
+    EXPECT_EQ(Call(L"G_SYS_MAILSTATE", L"1"), L"0||");
+}
+
 TEST_F(MailListTest, MailIsAvailableWithItsRight) {
     EXPECT_EQ(Call(L"G_MSG_VERSION"), L"1");
     account.rights.erase(RIGHT_MAIL);

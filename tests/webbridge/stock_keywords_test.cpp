@@ -18,6 +18,25 @@ TEST_F(StockKeywordsTest, WalksTheActiveView) {
     EXPECT_EQ(Call(L"G_View_PrevNextStock", L"O"), L"");
 }
 
+// The host is asked for a stock's commodity text before its name, item by item.
+TEST_F(StockKeywordsTest, AsksForTheCommodityTextBeforeTheName) {
+    const auto textCalls = [this] {
+        Texts calls;
+        for (const std::string& name : sample.Calls()) {
+            if (name == "GetCommodityName" || name == "GetFieldRecords")
+                calls.push_back(C2T(name));
+        }
+        sample.Calls().clear();
+        return calls;
+    };
+    const Texts one = {L"GetCommodityName", L"GetFieldRecords"};
+    sample.Calls().clear();
+    Call(L"G_View_PrevNextStock", L"O");
+    EXPECT_EQ(textCalls(), one);
+    Call(L"G_Dyn_RelateStk", L"SH,000300");
+    EXPECT_EQ(textCalls(), one);
+}
+
 TEST_F(StockKeywordsTest, TellsWhetherAStockExists) {
     market.Add(MARKET_SHANGHAI, host::kStockKind, "10002345", L"期权");
     ExpectReplies(L"G_Dyn_Exist", {{L"SZ,000001", L"平安银行"},

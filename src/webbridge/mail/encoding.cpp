@@ -8,6 +8,7 @@
 #include <util/gzip.h>
 #include <util/utf16.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace plinth {
@@ -39,8 +40,8 @@ std::optional<std::string> DecodePayload(std::wstring_view text, bool compressed
         return std::nullopt;
     if (!compressed)
         return bytes;
-    bytes = sourceLength > 0 ? GZUncompress(*bytes, sourceLength) : std::nullopt;
-    return bytes && std::ssize(*bytes) == sourceLength ? bytes : std::nullopt;
+    // The length is the room that the text may fill; a text that fills less of it is whole all the same.
+    return GZUncompress(*bytes, static_cast<size_t>(std::max(sourceLength, 0L)));
 }
 
 std::optional<std::wstring> DecodeUnlabelledText(std::wstring_view text) {

@@ -15,7 +15,7 @@ struct Payload {
 // `terminator` follows the bytes only where they are not compressed.
 std::optional<Payload> EncodePayload(std::string_view bytes, std::string_view terminator = {});
 
-// Nothing unless it is Base64 of at least one byte and, when compressed, expands to exactly `sourceLength` bytes.
+// Nothing unless it is Base64 of at least one byte and, when compressed, expands to at most `sourceLength` bytes.
 std::optional<std::string> DecodePayload(std::wstring_view text, bool compressed, long sourceLength);
 
 // For a text that comes without its lengths: it counts as compressed when it is valid gzip.

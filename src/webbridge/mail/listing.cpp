@@ -133,10 +133,11 @@ void CWebProcess::OnNotifyGetMailState(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     const auto argument = static_cast<DWORD>(YK_wtol(call.Argument()));
 
-    // What counts is what the service leaves in the records, whatever it answers.
+    // A refusal leaves the room that was offered in the record, which is no count of kinds. The entries are what the
+    // service leaves in their record, whatever it answers.
     tagMailStateKinds kindsQuery{.argument = argument};
-    MailCommand(MAILCMD_STATEKINDS, kindsQuery);
-    const std::span kinds(kindsQuery.items, ClampCount(kindsQuery.count, std::size(kindsQuery.items)));
+    const bool hasKinds = Succeeded(MailCommand(MAILCMD_STATEKINDS, kindsQuery), Success::Positive);
+    const std::span kinds(kindsQuery.items, hasKinds ? ClampCount(kindsQuery.count, std::size(kindsQuery.items)) : 0);
     std::vector<tagMailStateEntry> entries(kMostStateEntries);
     tagMailStateQuery query{.argument = argument, .count = kMostStateEntries, .items = entries.data()};
     MailCommand(MAILCMD_STATELIST, query);

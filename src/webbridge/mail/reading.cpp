@@ -19,14 +19,15 @@ std::wstring DecodedText(const CMarkupSTL& reader) {
     return text;
 }
 
-// "number;task;text", where the text may hold further semicolons.
+// "number;task;text". A text with a semicolon of its own makes a value that gives nothing.
 void ReadProductType(std::wstring_view value, tagOpenMailTexts& texts) {
-    const auto number = util::SplitOnce(value, L";");
-    if (const auto task = number ? util::SplitOnce(number->after, L";") : std::nullopt) {
-        texts.productTypeNumber = number->before;
-        texts.productTypeTaskId = task->before;
-        texts.productTypeText = task->after;
-    }
+    enum { kNumber, kTask, kText, kPartCount };
+    auto parts = splitStringExW(value, L";");
+    if (parts.size() != kPartCount)
+        return;
+    texts.productTypeNumber = std::move(parts[kNumber]);
+    texts.productTypeTaskId = std::move(parts[kTask]);
+    texts.productTypeText = std::move(parts[kText]);
 }
 
 // The reader is inside "content".

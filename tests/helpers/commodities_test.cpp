@@ -38,6 +38,9 @@ TEST(CommodityKeys, HaveOneStrictOrder) {
             EXPECT_EQ((std::array{a<b, a> b, a == b, a != b}), (std::array{&a<&b, &a> & b, &a == &b, &a != &b}));
         }
     }
+    EXPECT_EQ(CommComp(nullptr, ascending), 0);
+    EXPECT_EQ(CommComp(ascending, nullptr), 0);
+    EXPECT_EQ(CommComp(nullptr, nullptr), 0);
     const tagYCommodityReference withLeftovers{1, 2, "AB1\0xyz", 'q'};
     EXPECT_TRUE(withLeftovers == MakeKey(1, "ab1"));
     EXPECT_TRUE(Numbered(1, 2, 3, 'x') == Numbered(1, 2, 3));

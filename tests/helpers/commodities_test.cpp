@@ -248,6 +248,13 @@ TEST_F(CdrInfoTest, ReadsTheGoodLines) {
     EXPECT_EQ(Fields(L"HK00700"), L"- - - - ");
 }
 
+TEST_F(CdrInfoTest, ALineThatEndsInHalfACharacterKeepsTheNextLine) {
+    WriteList("0,689009,C,1,\xB0\n1,000002,A,0,0\n0,600000,A,\xD6\n1,000001,C,0,0");
+    EXPECT_EQ(Fields(L"SH689009"), L"中国存托凭证 尚未盈利 存在差异 - ");
+    EXPECT_EQ(Fields(L"SZ000002"), L"创新股票 已盈利 无差异 - ");
+    EXPECT_EQ(Fields(L"SZ000001"), L"中国存托凭证 已盈利 无差异 - ");
+}
+
 TEST_F(CdrInfoTest, TriesAgainForAMissingServiceButNotForAMissingFile) {
     EXPECT_EQ(Fields(L"SH689009"), L"- - - - ");
     WriteList("0,689009,C,0,0");

@@ -218,6 +218,18 @@ TEST_F(CommoditiesTest, KeysReachTheBlockThatTheUserChooses) {
     EXPECT_EQ(factory.Outstanding(), 0u);
 }
 
+TEST_F(CommoditiesTest, KeysWhoseBytesCannotBeInMemoryAreRefusedBeforeTheHostIsAsked) {
+    if constexpr (sizeof(void*) > 4)
+        GTEST_SKIP() << "every count of 32 bits fits in memory";
+    tagYCommodityReference keys[] = {Key(L"SZ000002")};
+    sample.Calls().clear();
+    // Eleven bytes each would make 2^32 + 3: three bytes, after the wrap.
+    EXPECT_FALSE(AddToSelfBlock(keys, 0x1745D175));
+    EXPECT_FALSE(AddToSelfBlock(keys, ULONG_MAX));
+    EXPECT_EQ(sample.Calls(), std::vector<std::string>{});
+    EXPECT_EQ(factory.Outstanding(), 0u);
+}
+
 class CdrInfoTest : public test::HostTest {
 protected:
     void WriteList(std::string_view lines) { test::WriteBytes(sample.SystemFolder() + L"cdrcx.txt", lines); }

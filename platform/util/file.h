@@ -42,8 +42,11 @@ namespace util {
 UTIL_API std::optional<std::string> ReadWholeFile(const std::wstring& path);
 
 // Makes or replaces the file in one step, once the new content is complete: whatever happens, the path holds either
-// the old or the new content. The folder must exist.
+// the old or the new content. The folder must exist. The content is written first to a draft beside the file, named
+// after it, the thread and ".tmp"; drafts left behind by writes that were stopped midway go at the next write.
 UTIL_API bool WriteWholeFile(const std::wstring& path, std::string_view bytes);
+// Removes the drafts that stopped writes left in the folder, of whichever file; those still being written stay.
+UTIL_API void RemoveStaleDraftsIn(const std::wstring& folder);
 
 // The name inside the folder, whether or not the folder ends in a separator. An empty folder gives the bare name.
 UTIL_API std::wstring JoinPath(std::wstring_view folder, std::wstring_view name);

@@ -54,6 +54,12 @@ public:
                                      const std::wstring& path);
     static std::wstring GetPrivateProfileStringW(std::wstring_view section, std::wstring_view key,
                                                  std::wstring_view fallback, const std::wstring& path);
+    // The same reads from an image of the file, for a caller that reads so many keys of it that reading the file for
+    // each would take long.
+    static int GetPrivateProfileIntW(std::wstring_view section, std::wstring_view key, int fallback,
+                                     const YIniMapMemory& image);
+    static std::wstring GetPrivateProfileStringW(std::wstring_view section, std::wstring_view key,
+                                                 std::wstring_view fallback, const YIniMapMemory& image);
 
     // Stores each "key=value" with a NUL after it, then a second NUL, and answers the length without that last one.
     // A section that does not fit is cut, still ends in two NULs, and answers the buffer's size less two.

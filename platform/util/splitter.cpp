@@ -77,10 +77,10 @@ void CYKSplitter::RecalcLayout() {
     }
 }
 
-std::vector<CYKSplitter::Pane> CYKSplitter::MeasurePanes() {
+std::vector<CYKSplitter::Pane> CYKSplitter::MeasurePanes(DWORD side) {
     std::vector<Pane> panes;
     for (const BoundWindow& bound : m_boundWindows) {
-        if (const CWnd* pane = FromHandle(bound.window))
+        if (const CWnd* pane = FromHandle(bound.window); pane && (side == 0 || bound.side == side))
             panes.push_back({pane->GetRectInParent(), bound.side, bound.minimum});
     }
     return panes;
@@ -162,9 +162,8 @@ LONG CYKSplitter::ClampOffset(const util::SplitAxis& axis, LONG offset) {
         return 0;
     const bool forward = offset > 0;
     LONG limit = 0;
-    for (const Pane& pane : MeasurePanes()) {
-        if (pane.side != (forward ? axis.sideAfter : axis.sideBefore))
-            continue;
+    // Only the panes that the bar moves towards are measured, at every move.
+    for (const Pane& pane : MeasurePanes(forward ? axis.sideAfter : axis.sideBefore)) {
         const LONG start = pane.rect.*axis.start;
         const LONG end = pane.rect.*axis.end;
         const LONG width = end - start;

@@ -56,8 +56,8 @@ protected:
     };
 
     const util::MessageMap* GetMessageMap() const override;
-    // The panes that limit a drag, as they are now.
-    virtual std::vector<Pane> MeasurePanes();
+    // The panes of `side` as they are now, or of every side for 0. Measuring may ask a pane's owner.
+    virtual std::vector<Pane> MeasurePanes(DWORD side);
 
     // Null for an unknown style.
     const util::SplitAxis* Axis() const;

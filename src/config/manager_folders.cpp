@@ -1,6 +1,7 @@
 #include "config/manager.h"
 
 #include <classlib/handles.h>
+#include <util/file.h>
 #include <util/text.h>
 
 #include <vector>
@@ -67,6 +68,10 @@ bool YConfigManagerImpl::Init(const wchar_t* ownCfg, const wchar_t* sysCfg, cons
     PublishFolders();
     if (!CreateFolders())
         return false;
+    // Writes reach the disk in these two folders: the user's, with "global_conf.ini", the page files and the user's
+    // own files, and the installation's, with "downtrade.ini" and the login files.
+    for (const std::wstring& folder : {m_userFolder, m_ownFolder})
+        util::RemoveStaleDraftsIn(folder);
     SeedCommonUseFile();
     m_fonts.Init();
     return true;

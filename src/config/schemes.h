@@ -13,10 +13,9 @@ inline std::wstring KeyOfId(DWORD id) {
     return std::to_wstring(static_cast<int>(id));
 }
 
-// The length of a numbered list in the global settings, limited so that a damaged file cannot exhaust the memory.
+// The length of a numbered list in the global settings.
 inline int ReadListLength(const _IConfigFuncs* config, const wchar_t* section, const wchar_t* key) {
-    constexpr long kLongestList = 10'000;
-    return std::clamp(ReadSettingInt(config, section, key, CFGTYPE_GLOBAL), 0L, kLongestList);
+    return std::clamp(ReadSettingInt(config, section, key, CFGTYPE_GLOBAL), 0L, kLongestSettingsList);
 }
 
 } // namespace plinth

@@ -3,6 +3,7 @@
 #include "fieldfmt/code_names.h"
 #include "fieldfmt/field_index.h"
 #include "fieldfmt/markets.h"
+#include "helpers/caller_array.h"
 
 #include <plinth/fieldfmt/names_view.h>
 #include <plinth/frame/results.h>
@@ -49,7 +50,7 @@ void FillName(const Key& key, tagFieldNameView& record) {
 
 int GetFieldNames(const Key* keys, WORD nKeys, tagFieldRawValue* recs, WORD nFields) {
     const size_t count = size_t{nKeys} * nFields;
-    if (count > 0 && (!keys || !recs))
+    if (count > 0 && (!keys || !recs || !CountOfAll<tagFieldRawValue>({nKeys, nFields})))
         return OBJR_BADARG;
     for (size_t record = 0; record < count; ++record)
         FillName(keys[record / nFields], NamesView(recs[record]));

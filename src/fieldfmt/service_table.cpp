@@ -6,6 +6,7 @@
 #include "fieldfmt/service_state.h"
 #include "fieldfmt/statistics.h"
 #include "fieldfmt/volume_texts.h"
+#include "helpers/caller_array.h"
 
 #include <plinth/fieldfmt/field_table.h>
 #include <plinth/frame/results.h>
@@ -37,7 +38,7 @@ private:
 };
 
 int GetFieldValues(const Key* keys, WORD nKeys, tagFieldRawValue* recs, WORD nFields) {
-    if (!keys || nKeys == 0 || !recs || nFields == 0)
+    if (!keys || nKeys == 0 || !recs || nFields == 0 || !CountOfAll<tagFieldRawValue>({nKeys, nFields}))
         return OBJR_ERROR;
     const long fetched = Dictionary().GetFieldRecords(keys, nKeys, recs, nFields);
     return fetched < OBJR_OK ? fetched : MarkFieldFlags(recs, DWORD{nKeys} * nFields);

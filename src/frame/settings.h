@@ -16,6 +16,10 @@ long ReadSettingInt(const _IConfigFuncs* config, const wchar_t* section, const w
 // From the current scheme.
 COLORREF ReadColor(const _IConfigFuncs* config, DWORD id, COLORREF fallback, const wchar_t* pageName = nullptr);
 
+// The longest numbered list read from settings, such as the schemes or the trade links: a damaged file could name
+// billions of entries.
+inline constexpr long kLongestSettingsList = 10'000;
+
 // A folder that the configuration service publishes, such as "UsrCfg" or "OwnCfg".
 std::wstring PublishedFolder(const _IConfigFuncs* config, const wchar_t* key);
 

@@ -1,5 +1,7 @@
 #include <plinth/funcobj/combo_param.h>
 
+#include "helpers/caller_array.h"
+
 #include <algorithm>
 
 CComboParamParser::CComboParamParser() = default;
@@ -24,9 +26,9 @@ CComboParamParser& CComboParamParser::operator=(const CComboParamParser& other) 
 }
 
 CComboParamParser& CComboParamParser::operator=(const tagComboParam& record) {
-    const int count = record.pItems ? std::max(record.nCount, 0) : 0;
-    // Through a copy, because the record may be this parser's own.
-    m_items = std::vector(record.pItems, record.pItems + count);
+    // Through a copy, because the record may be this parser's own. A count that cannot be in memory counts as none.
+    const auto items = plinth::CallerArray(record.pItems, record.nCount);
+    m_items = std::vector(items.begin(), items.end());
     UpdateRecord();
     return *this;
 }

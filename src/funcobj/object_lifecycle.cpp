@@ -33,7 +33,8 @@ CFunctionObjEx::CFunctionObjEx(CFunctionObj* parent) {
     ms_FunctionObjExSet.insert(this);
     FetchServiceTables();
     JoinParent(parent);
-    LoadColors(parent ? m_environment.pageName : nullptr);
+    // Without a parent the block stays zero, and its page name is the empty text.
+    LoadColors(m_environment.pageName);
 }
 
 CFunctionObjEx::CFunctionObjEx(const CFunctionObjEx& other) : CFunctionObj(other) {

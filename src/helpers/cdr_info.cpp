@@ -9,6 +9,8 @@
 #include <util/file.h>
 #include <util/text.h>
 
+#include <algorithm>
+
 using namespace plinth;
 
 namespace {
@@ -58,8 +60,11 @@ void CCdrInfo::LoadCdrInfo() {
         if (folder.empty())
             return;
         const std::string file = util::ReadWholeFile(util::JoinPath(folder, L"cdrcx.txt")).value_or("");
-        for (const std::wstring& line : splitStringExW(C2T(file), L"\n")) {
-            const std::vector<std::wstring> row = splitStringExW(line, L",");
+        // Split before the conversion: a line that ends in a lone lead byte would take the line feed with it.
+        for (std::string_view rest = file; !rest.empty();) {
+            const std::string_view line = rest.substr(0, rest.find('\n'));
+            rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+            const std::vector<std::wstring> row = splitStringExW(C2T(line), L",");
             const auto flag = [&row](Column column) { return T2C(row[column])[0]; };
             if (const auto key = Confirmed(*data, KeyOfRow(row)))
                 m_attributes[*key] = {flag(kKind), flag(kProfit), flag(kVoting)};

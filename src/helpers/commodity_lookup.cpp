@@ -3,6 +3,7 @@
 
 #include "frame/host_lists.h"
 #include "frame/host_services.h"
+#include "helpers/caller_array.h"
 
 #include <plinth/funcobj/function_obj.h>
 #include <plinth/funcobj/parameters.h>
@@ -124,7 +125,7 @@ bool GetDefBlk(tagYBlockInfo* block) {
 }
 
 bool AddToSelfBlock(tagYCommodityReference* keys, unsigned long count) {
-    if (!keys && count > 0)
+    if ((!keys && count > 0) || !FitsInMemory<tagYCommodityReference>(count))
         return false;
     return util::Guarded(false, [&] {
         // The dialog keeps the pointer, so the copy must outlive it.

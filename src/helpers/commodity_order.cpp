@@ -53,6 +53,9 @@ bool operator>(const tagYCommodityReference& a, const tagYCommodityReference& b)
     return CommRefLess(b, a);
 }
 
+// Like the other predicates that take pointers, a missing key answers 0.
 int CommComp(const tagYCommodityReference* a, const tagYCommodityReference* b) {
+    if (!a || !b)
+        return 0;
     return CommRefLess(*b, *a) - CommRefLess(*a, *b);
 }

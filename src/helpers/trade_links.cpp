@@ -1,11 +1,15 @@
 // Taking over the links to trade programs that an installation brings along.
 #include <plinth/helpers/environment.h>
 
+#include "frame/settings.h"
+
 #include <classlib/boundary.h>
 #include <classlib/string.h>
 #include <util/file.h>
 #include <util/fixed_text.h>
 #include <util/ini.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,17 +18,21 @@ constexpr wchar_t kToSection[] = L"TRADE.F12";
 constexpr size_t kLongestName = 1023;
 
 void ImportLinks(const _IIniFuncs& settings, const std::wstring& file) {
+    // Read once: thousands of links, each read from the disk, would keep the caller waiting.
+    YIniMapMemory links;
+    links.LoadFromFile(file);
     const auto readNumber = [&](const std::wstring& key, int fallback) {
-        return CYkProfile::GetPrivateProfileIntW(kFromSection, key, fallback, file);
+        return CYkProfile::GetPrivateProfileIntW(kFromSection, key, fallback, links);
     };
     const auto readText = [&](const std::wstring& key) {
-        return CYkProfile::GetPrivateProfileStringW(kFromSection, key, L"", file);
+        return CYkProfile::GetPrivateProfileStringW(kFromSection, key, L"", links);
     };
     const auto write = [&](const std::wstring& key, const std::wstring& text) {
         settings.WriteLongString(kToSection, key.c_str(), text.c_str(), nullptr, CFGTYPE_GLOBAL);
     };
 
-    const int count = readNumber(L"TradeCount", 0);
+    // A damaged file may count billions of links. The count written is the one held to, as the links written are.
+    const int count = std::min(readNumber(L"TradeCount", 0), int{plinth::kLongestSettingsList});
     if (count <= 0)
         return;
     settings.WriteLongInt(kToSection, L"TradeCount", count, nullptr, CFGTYPE_GLOBAL);

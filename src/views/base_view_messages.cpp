@@ -2,10 +2,9 @@
 #include <plinth/views/base_view.h>
 
 #include "frame/host_services.h"
+#include "helpers/caller_array.h"
 
 #include <classlib/handles.h>
-
-#include <span>
 
 using namespace plinth;
 
@@ -96,7 +95,7 @@ BOOL CYBaseView::OnCommand(WPARAM wParam, LPARAM lParam) {
 long CYBaseView::YkSetPreTranslateMsgHook(CFunctionObj* hook, const unsigned* messages, int count) {
     if (!hook || !messages || count <= 0 || !IsHostObjectAlive(m_pIMainMarket, hook))
         return 0;
-    for (const UINT message : std::span(messages, static_cast<size_t>(count))) {
+    for (const UINT message : CallerArray(messages, count)) {
         if (message != WM_NULL)
             m_messageHooks[message] = hook;
     }

@@ -107,7 +107,8 @@ BOOL CYKBaseListInfoDlg::OnInitDialog() {
 }
 
 void CYKBaseListInfoDlg::CreatePanes() {
-    // The list's height follows its rows, which it has only now.
+    // The list is placed once more: where no header is as high as a row, its height follows its rows, which it has
+    // only now. Left where it was, it would end short of the bar.
     CRect list, bar, web;
     GetListRect(list);
     GetSplitterRect(bar, list);

@@ -1,6 +1,7 @@
 #include <plinth/views/name_id_converter.h>
 
 #include "frame/load_order.h"
+#include "helpers/caller_array.h"
 #include "views/name_tables.h"
 
 #include <plinth/frame/results.h>
@@ -44,7 +45,7 @@ void CYNameIDConverter::InitializeMap(unsigned mapType, const tagNameID* table, 
     if (!(map.names ? map.names->empty() : map.ids->empty()))
         return;
 
-    for (const tagNameID& row : std::span(table, static_cast<size_t>(rowCount))) {
+    for (const tagNameID& row : plinth::CallerArray(table, rowCount)) {
         const std::wstring name(util::ViewOf(row.name));
         if (map.names)
             (*map.names)[row.id] = name;

@@ -61,11 +61,13 @@ void CObjSplitter::ForEachPane(Visit visit, DWORD side) {
     }
 }
 
-std::vector<CYKSplitter::Pane> CObjSplitter::MeasurePanes() {
+std::vector<CYKSplitter::Pane> CObjSplitter::MeasurePanes(DWORD side) {
     std::vector<Pane> panes;
-    ForEachPane([&](const BoundObject& entry, const CRect& rect) {
-        panes.push_back({rect, entry.side, entry.minimum});
-    });
+    ForEachPane(
+        [&](const BoundObject& entry, const CRect& rect) {
+            panes.push_back({rect, entry.side, entry.minimum});
+        },
+        side);
     return panes;
 }
 
@@ -86,7 +88,7 @@ void CObjSplitter::GetSplitterWndRect(RECT& out, BOOL adjust) {
     const int thickness = m_thickness;
     out.*axis->crossStart = kFarAway;
     out.*axis->crossEnd = 0;
-    for (const Pane& pane : MeasurePanes()) {
+    for (const Pane& pane : MeasurePanes(0)) {
         out.*axis->crossStart = std::min(out.*axis->crossStart, pane.rect.*axis->crossStart);
         out.*axis->crossEnd = std::max(out.*axis->crossEnd, pane.rect.*axis->crossEnd);
         if (pane.side == axis->sideBefore)

@@ -1,4 +1,5 @@
 // The keywords that read a stock's daily bars, capital changes and trading periods.
+#include "helpers/caller_array.h"
 #include "helpers/number_text.h"
 #include "webbridge/market_text.h"
 
@@ -227,7 +228,8 @@ void ReplyBarRows(const PageCall& call, std::span<const std::wstring_view> lines
     KeptBuffer<Bar> buffer;
     const auto bars = FetchBars(*key, LOBYTE(YK_wtol(lines[kOption])), buffer);
 
-    TableWriter table(bars.size() * (columns.size() + 1) * kUsualCellLength);
+    // A page may name so many columns that the guess would wrap round.
+    TableWriter table(CountOfAll<wchar_t>({bars.size(), columns.size() + 1, kUsualCellLength}).value_or(0));
     for (const Bar& bar : bars) {
         if (!range.Contains(bar.date))
             continue;

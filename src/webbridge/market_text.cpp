@@ -1,6 +1,7 @@
 #include "webbridge/market_text.h"
 
 #include "frame/host_services.h"
+#include "helpers/caller_array.h"
 
 #include <util/fixed_text.h>
 
@@ -75,7 +76,8 @@ std::optional<std::vector<WORD>> ParseFieldList(std::wstring_view line) {
 std::wstring TableText(size_t rows, size_t columns) {
     constexpr size_t kUsualCellLength = 8;
     std::wstring text;
-    text.reserve(rows * columns * kUsualCellLength);
+    // Only a guess, which a page's count of stocks could make wrap round.
+    text.reserve(CountOfAll<wchar_t>({rows, columns, kUsualCellLength}).value_or(0));
     return text;
 }
 

@@ -44,6 +44,21 @@ TEST_F(ServiceTest, InitMakesAndPublishesItsFolders) {
         EXPECT_TRUE(test::Exists(made)) << made;
 }
 
+TEST_F(ServiceTest, InitRemovesTheDraftsThatStoppedWritesLeftInTheFoldersItWritesTo) {
+    const std::wstring drafts[] = {user + L"global_conf.ini.1a.tmp", user + L"行情_wsconf.ini.2b.tmp",
+                                   user + L"selinfo.3c.tmp", own + L"downtrade.ini.4d.tmp"};
+    const std::wstring kept[] = {user + L"global_conf.ini", own + L"downtrade.ini", system + L"global_conf.ini.5e.tmp"};
+    for (const std::wstring& path : drafts)
+        WriteIni(path, L"[a]\nb=");
+    for (const std::wstring& path : kept)
+        WriteIni(path, L"[a]\nb=1");
+    ASSERT_EQ(Init(), 1);
+    for (const std::wstring& path : drafts)
+        EXPECT_FALSE(test::Exists(path)) << path;
+    for (const std::wstring& path : kept)
+        EXPECT_EQ(ReadIni(path), L"[a]\nb=1") << path;
+}
+
 TEST_F(ServiceTest, WithoutAUserNothingOfAUserIsMade) {
     WriteIni(system + L"BLOCK\\CommonUse.ini", L"seed");
     ASSERT_EQ(Init(nullptr, true), 1);

@@ -35,17 +35,18 @@ TEST(KeySpecTest, ReadsModifiersAndTheKey) {
 class ShortcutsTest : public test::ConfigTest {
 protected:
     ShortcutsTest() {
-        WriteIni(systemGlobal, L"[SHORTCUT]\nCount=2\nActive=1\n"
-                               L"ShortcutName1=A\nShortcutDispName1=甲\nShortcutName2=B\nShortcutDispName2=乙\n"
-                               L"[SHORTCUT_A_HOTKEY]\nCount=9\n"
-                               L"HOTKEY1= trend ,Alt+X,Ctrl+F5\nHOTKEY2=NOBODY,Y,F6\nHOTKEY3=TREND,Z,Ctrl+F5\n"
-                               L"HOTKEY4=TREND,A,PageDown\nHOTKEY5=TREND,PageUp,F7\nHOTKEY6=TREND,F8\n"
-                               L"HOTKEY8=,F11,F12\nHOTKEY10=TREND,A,F9\n"
-                               L"[SHORTCUT_A_MENU]\nShift+F2=Ctrl+F5\nF3=F4\n"
-                               L"[SHORTCUT_A_SMARTKB]\nMATCHSPEC=0*,6*\nCount=4\n"
-                               L"Note1=TECH,Zoom,放大, 再放大\nNote2=TECH,Short\nNote3=TECH,,跳过\nNote4=,Lost,丢失\n"
-                               L"01=成交明细\nblank=\n"
-                               L"[SHORTCUT_B_SMARTKB]\n01=分笔\n");
+        WriteIni(systemGlobal,
+                 L"[SHORTCUT]\nCount=2\nActive=1\n"
+                 L"ShortcutName1=A\nShortcutDispName1=甲\nShortcutName2=B\nShortcutDispName2=乙\n"
+                 L"[SHORTCUT_A_HOTKEY]\nCount=9\n"
+                 L"HOTKEY1= trend ,Alt+X,Ctrl+F5\nHOTKEY2=NOBODY,Y,F6\nHOTKEY3=TREND,Z,Ctrl+F5\n"
+                 L"HOTKEY4=TREND,A,PageDown\nHOTKEY5=TREND,PageUp,F7\nHOTKEY6=TREND,F8\n"
+                 L"HOTKEY8=,F11,F12\nHOTKEY10=TREND,A,F9\n"
+                 L"[SHORTCUT_A_MENU]\nShift+F2=Ctrl+F5\nF3=F4\nA menu item whose name runs on past its room=F9\n"
+                 L"[SHORTCUT_A_SMARTKB]\nMATCHSPEC=0*,6*\nCount=4\n"
+                 L"Note1=TECH,Zoom,放大, 再放大\nNote2=TECH,Short\nNote3=TECH,,跳过\nNote4=,Lost,丢失\n"
+                 L"01=成交明细\nblank=\n"
+                 L"[SHORTCUT_B_SMARTKB]\n01=分笔\n");
         Init();
         CFunctionObjEx::m_pIConfig = &config;
         map.Clear(); // the one map outlives each test's files
@@ -148,6 +149,16 @@ TEST_F(ShortcutsTest, MenuTextLastsUntilRemovalOrAChangeOfStyle) {
     map.AddShortKey(&object, L"Shift+F2", TRUE);
     map.SetCurShortKeyStyle(1);
     EXPECT_EQ(lookUp(), -1);
+}
+
+TEST_F(ShortcutsTest, AMenuItemIsLookedUpByTheFirst31CharactersOfItsName) {
+    const std::wstring name = L"A menu item whose name runs on past its room";
+    map.AddShortKey(&object, name.c_str(), FALSE);
+    for (const std::wstring& asked : {name, name.substr(0, 31) + L"!"}) {
+        EXPECT_EQ(map.ShortKeyY2S(&object, asked.c_str(), text, std::size(text)), 1) << asked;
+        EXPECT_STREQ(text, L"F9");
+    }
+    EXPECT_EQ(map.ShortKeyY2S(&object, name.substr(0, 30).c_str(), text, std::size(text)), -1);
 }
 
 TEST_F(ShortcutsTest, NotesFollowTheStyle) {

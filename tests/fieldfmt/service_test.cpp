@@ -134,6 +134,18 @@ TEST_F(FieldService, MarksMissingTextsBeyondSixteenBitsOfRecords) {
     EXPECT_EQ(records.back().isText, 1);
 }
 
+TEST_F(FieldService, RefusesMoreRecordsThanFitInMemory) {
+    if constexpr (sizeof(void*) > 4)
+        GTEST_SKIP() << "every count of 16 bits fits in memory";
+    const auto* key = &List().key;
+    tagFieldRawValue raw{};
+    // So many records would take 2^32 bytes many times over, and the product wrap round.
+    constexpr WORD kMost = 0xFFFF;
+    EXPECT_EQ(table.GetFieldValues(key, kMost, &raw, kMost), OBJR_ERROR);
+    EXPECT_EQ(table.GetFieldNames(key, kMost, &raw, kMost), OBJR_BADARG);
+    EXPECT_EQ(sample.CallsTo("GetFieldRecords"), 0u);
+}
+
 TEST_F(FieldService, NamesEveryFieldOfItsFamilies) {
     const auto stock = Key(L"SH600000");
     for (const auto& [first, last] :

@@ -175,6 +175,8 @@ private:
 TEST_F(ServiceNames, ThePageNameStandsInWhereTheCallerNamesNoSchemeOrPageFile) {
     PageRoot root(L"quotes");
     EXPECT_EQ(Noted(), (Texts{L"color1/0:null", L"color45/168:null"}));
+    Probe orphan(static_cast<CFunctionObj*>(nullptr));
+    EXPECT_EQ(Noted(), (Texts{L"color1/0:", L"color45/168:"}));
     Probe object(&root);
     COLORREF color = 0;
     object.GetColor(COLORID_UP, &color, 5);

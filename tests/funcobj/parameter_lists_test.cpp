@@ -33,6 +33,14 @@ TEST(ComboParamParser, KeepsOneItemPerIdAndItsRecordInStep) {
               std::tuple(sizeof(tagComboParam), 0, static_cast<tagParamItem*>(nullptr)));
 }
 
+TEST(ComboParamParser, TakesNoItemsFromARecordThatCountsMoreThanFitInMemory) {
+    if constexpr (sizeof(void*) > 4)
+        GTEST_SKIP() << "every count of 32 bits fits in memory";
+    tagParamItem item{7, nullptr};
+    // Eight bytes each, the items' bytes would wrap round to eight fewer than none.
+    EXPECT_TRUE(CComboParamParser(tagComboParam{sizeof(tagComboParam), INT_MAX, &item}).IsEmpty());
+}
+
 TEST(MutiParam, SplitsOutsideParenthesesAndTrimsThemOff) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         {L"a=1, b = (x,y) ,c=3", L"[a:1][b:x,y][c:3]"},

@@ -38,6 +38,9 @@ TEST(CommodityKeys, HaveOneStrictOrder) {
             EXPECT_EQ((std::array{a<b, a> b, a == b, a != b}), (std::array{&a<&b, &a> & b, &a == &b, &a != &b}));
         }
     }
+    EXPECT_EQ(CommComp(nullptr, ascending), 0);
+    EXPECT_EQ(CommComp(ascending, nullptr), 0);
+    EXPECT_EQ(CommComp(nullptr, nullptr), 0);
     const tagYCommodityReference withLeftovers{1, 2, "AB1\0xyz", 'q'};
     EXPECT_TRUE(withLeftovers == MakeKey(1, "ab1"));
     EXPECT_TRUE(Numbered(1, 2, 3, 'x') == Numbered(1, 2, 3));
@@ -215,6 +218,18 @@ TEST_F(CommoditiesTest, KeysReachTheBlockThatTheUserChooses) {
     EXPECT_EQ(factory.Outstanding(), 0u);
 }
 
+TEST_F(CommoditiesTest, KeysWhoseBytesCannotBeInMemoryAreRefusedBeforeTheHostIsAsked) {
+    if constexpr (sizeof(void*) > 4)
+        GTEST_SKIP() << "every count of 32 bits fits in memory";
+    tagYCommodityReference keys[] = {Key(L"SZ000002")};
+    sample.Calls().clear();
+    // Eleven bytes each would make 2^32 + 3: three bytes, after the wrap.
+    EXPECT_FALSE(AddToSelfBlock(keys, 0x1745D175));
+    EXPECT_FALSE(AddToSelfBlock(keys, ULONG_MAX));
+    EXPECT_EQ(sample.Calls(), std::vector<std::string>{});
+    EXPECT_EQ(factory.Outstanding(), 0u);
+}
+
 class CdrInfoTest : public test::HostTest {
 protected:
     void WriteList(std::string_view lines) { test::WriteBytes(sample.SystemFolder() + L"cdrcx.txt", lines); }
@@ -243,6 +258,13 @@ TEST_F(CdrInfoTest, ReadsTheGoodLines) {
     EXPECT_EQ(Fields(L"SZ12345678"), L"- 尚未盈利 存在差异 - ");
     EXPECT_EQ(Fields(L"SH600000"), L"- - - - ");
     EXPECT_EQ(Fields(L"HK00700"), L"- - - - ");
+}
+
+TEST_F(CdrInfoTest, ALineThatEndsInHalfACharacterKeepsTheNextLine) {
+    WriteList("0,689009,C,1,\xB0\n1,000002,A,0,0\n0,600000,A,\xD6\n1,000001,C,0,0");
+    EXPECT_EQ(Fields(L"SH689009"), L"中国存托凭证 尚未盈利 存在差异 - ");
+    EXPECT_EQ(Fields(L"SZ000002"), L"创新股票 已盈利 无差异 - ");
+    EXPECT_EQ(Fields(L"SZ000001"), L"中国存托凭证 已盈利 无差异 - ");
 }
 
 TEST_F(CdrInfoTest, TriesAgainForAMissingServiceButNotForAMissingFile) {

@@ -121,6 +121,11 @@ TEST(Dates, CountsOfDays) {
     EXPECT_EQ(CalcDays({}, Day(20240301)), -1);
     EXPECT_EQ(lon_diffdays(Day(20240302), Day(20240301, 1)), 0);
     EXPECT_EQ(lon_diffdays(Day(20240301, 1), Day(20240303)), -1);
+    // Beyond the years that the runtime's local time knows, 1970 to 3000, the days are still true ones.
+    EXPECT_EQ(lon_diffdays(Day(19700101), Day(19691231, 2359)), 0);
+    EXPECT_EQ(lon_diffdays(Day(19700101), Day(16000228)), 135'082);
+    EXPECT_EQ(lon_diffdays(Day(30010301), Day(30001231)), 60);
+    EXPECT_EQ(lon_diffdays(Day(40951231), Day(19700101)), 776'505);
 }
 
 TEST(Dates, LocalTimeIsTheRuntimes) {

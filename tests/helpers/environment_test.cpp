@@ -145,4 +145,13 @@ TEST_F(EnvironmentTest, TradeLinksAreImported) {
                                    std::wstring(1100, L'p'), L"last", L""}));
 }
 
+TEST_F(EnvironmentTest, ADamagedLinkCountIsHeldToTenThousand) {
+    for (const char* count : {"2147483647", "99999999999"}) {
+        Import(std::string("[LINK]\nTradeCount=") + count + "\nTradeName10000=last\nTradeName10001=beyond");
+        EXPECT_EQ(Imported(L"TradeCount"), L"10000") << count;
+        EXPECT_EQ(Imported(L"TradeName10000"), L"last");
+        EXPECT_EQ(Imported(L"TradeType10001"), L"");
+    }
+}
+
 } // namespace

@@ -35,6 +35,38 @@ TEST(FileTest, FailedReplacementLeavesTheOldFileAndNoDraft) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+// As a write stopped midway leaves them, and as a write still going on holds its own.
+TEST(FileTest, DraftsOfStoppedWritesGoAtTheNextWriteAndTheDraftsBeingWrittenStay) {
+    const test::ScratchFolder folder;
+    const std::wstring file = folder.Path(L"数据.ini");
+    const std::wstring stopped[] = {file + L".1a2b.tmp", file + L".FF.TMP"};
+    const std::wstring others[] = {file + L".txt.12.tmp", folder.Path(L"其他.12.tmp"), file + L".x.tmp",
+                                   file + L".tmp"};
+    for (const std::wstring& path : {stopped[0], stopped[1], others[0], others[1], others[2], others[3]})
+        test::WriteBytes(path, "part");
+    const std::wstring going = file + L".3039.tmp";
+    const auto writing =
+        util::OwnFile(CreateFileW(going.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS, 0, nullptr));
+    ASSERT_TRUE(writing);
+
+    ASSERT_TRUE(util::WriteWholeFile(file, "whole"));
+    EXPECT_EQ(test::ReadBytes(file), "whole");
+    for (const std::wstring& path : stopped)
+        EXPECT_FALSE(test::Exists(path)) << path;
+    for (const std::wstring& path : others)
+        EXPECT_TRUE(test::Exists(path)) << path;
+    EXPECT_TRUE(test::Exists(going));
+
+    // Of every file; but only what is named as a draft.
+    util::RemoveStaleDraftsIn(folder.Path());
+    EXPECT_FALSE(test::Exists(others[0]));
+    EXPECT_FALSE(test::Exists(others[1]));
+    EXPECT_TRUE(test::Exists(others[2]));
+    EXPECT_TRUE(test::Exists(others[3]));
+    EXPECT_TRUE(test::Exists(going));
+    EXPECT_EQ(test::ReadBytes(file), "whole");
+}
+
 TEST(FileTest, OpenMakesAFileOnlyWhenAskedAndNeverEmptiesOne) {
     const test::ScratchFolder folder;
     const std::wstring path = folder.Path(L"log");

@@ -100,6 +100,19 @@ TEST_F(ListInfoDlgUiTest, TheSplitLayoutGivesTheListAboutAThirdInWholeRows) {
     EXPECT_EQ(dialog.m_webView->GetRectInParent(), CRect(2, bottom + 3, 402, top + 450));
 }
 
+TEST_F(ListInfoDlgUiTest, AListWithoutHeaderMeetsTheBarOnceItsRowsAreIn) {
+    struct Headless : NewsDlg {
+        void OnInitListCtrl() override {
+            NewsDlg::OnInitListCtrl();
+            m_list.ModifyStyle(0, LVS_NOCOLUMNHEADER);
+        }
+    } dialog;
+    dialog.StartUp(nullptr);
+    // With no header the rows' height decides, which the list has only once it holds them.
+    EXPECT_EQ(dialog.m_list.GetRectInParent().bottom, dialog.m_splitter.GetRectInParent().top);
+    EXPECT_EQ(dialog.m_splitter.GetRectInParent().bottom, dialog.m_webView->GetRectInParent().top);
+}
+
 TEST_F(ListInfoDlgUiTest, RowsAreAsHighAsTheImagesThatListAndHeaderKeep) {
     NewsDlg dialog;
     dialog.StartUp(nullptr);

@@ -80,4 +80,20 @@ TEST(NameIDConverterTest, AMapIsFilledOnlyOnce) {
     EXPECT_EQ(id, 2U);
 }
 
+TEST(NameIDConverterTest, ARowCountThatCannotBeInMemoryFillsNothing) {
+    if constexpr (sizeof(void*) > 4)
+        GTEST_SKIP() << "every count of 32 bits fits in memory";
+    struct Derived : Converter {
+        using Converter::InitializeMap;
+    };
+    const tagNameID rows[] = {{1, L"OWN"}, {2, L"NEXT"}};
+    // Eight bytes each, the rows' bytes would wrap round to those of one row.
+    Derived::InitializeMap(5, rows, 0x20000001);
+    Derived::InitializeMap(5, &rows[1], 1);
+    DWORD own = 0, next = 0;
+    Converter::IconStr2ID(L"OWN", own);
+    Converter::IconStr2ID(L"NEXT", next);
+    EXPECT_EQ(std::pair(own, next), std::pair(0UL, 2UL));
+}
+
 } // namespace

@@ -79,6 +79,21 @@ TEST_F(SplitterUiTest, TheTightestPaneWinsAndOneBelowItsMinimumPushesBackAsFarAs
     EXPECT_EQ(tight.rect.left, 134);
 }
 
+TEST_F(SplitterUiTest, EachMoveMeasuresOnlyThePanesThatTheBarMovesTowards) {
+    for (const LONG by : {20, -20}) {
+        // A move that the system makes of its own, from where the pointer really is, then goes the same way.
+        POINT end{2 + by, 2};
+        ::ClientToScreen(bar->m_hWnd, &end);
+        const test::CursorAt placed(end);
+        left.asked = right.asked = 0;
+        bar->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(2 + by / 2, 2));
+        Drag(*bar, {by, 0});
+        const auto& [ahead, behind] = by > 0 ? std::tie(right, left) : std::tie(left, right);
+        EXPECT_GE(ahead.asked, 3) << by;
+        EXPECT_EQ(behind.asked, 1) << by << ": only by the layout after the drag";
+    }
+}
+
 TEST_F(SplitterUiTest, APaneThatWantsASizeWordIsLeftOut) {
     CYBaseView view;
     view.Create(L"", 0, {104, 30, 120, 60}, &frame, 1);

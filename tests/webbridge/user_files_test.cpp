@@ -35,6 +35,18 @@ TEST_F(UserFiles, TheOwnInformationIsKeptAsBareUtf16) {
     EXPECT_EQ(Call(L"G_MSG_SELFINFO"), text);
 }
 
+TEST_F(UserFiles, AWriteRemovesWhatStoppedWritesOfTheFileLeft) {
+    const std::wstring drafts[] = {selfInfo + L".1f.tmp", sample.UserFolder() + L"broker.2e.tmp"};
+    for (const std::wstring& draft : drafts)
+        test::WriteBytes(draft, "part");
+    Call(L"S_MSG_SAVESELFINFO", L"x");
+    Call(L"S_MSG_CHGBROKER", L"add|k|d");
+    for (const std::wstring& draft : drafts)
+        EXPECT_FALSE(test::Exists(draft)) << draft;
+    EXPECT_EQ(Call(L"G_MSG_SELFINFO"), L"x");
+    EXPECT_EQ(Call(L"G_MSG_BROKER"), L"k,d\r\n");
+}
+
 TEST_F(UserFiles, TheFilesFollowTheUserFolderValueAsItStands) {
     // The name goes right after the value, separator or not.
     const std::wstring bare = sample.UserFolder().substr(0, sample.UserFolder().size() - 1);

@@ -43,7 +43,7 @@ protected:
     PLINTH_ASSERT_SIZE32(BoundObject, 12);
 
     const util::MessageMap* GetMessageMap() const override;
-    std::vector<Pane> MeasurePanes() override;
+    std::vector<Pane> MeasurePanes(DWORD side) override;
 
     void OnLButtonDown(UINT flags, CPoint point);
     // Answers the parent's reply to WM_NOTIFY, or OBJR_ERROR without a header.

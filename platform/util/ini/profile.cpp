@@ -29,7 +29,16 @@ YIniMapMemory ReadImage(const std::wstring& path) {
 
 int CYkProfile::GetPrivateProfileIntW(std::wstring_view section, std::wstring_view key, int fallback,
                                       const std::wstring& path) {
-    const YIniMapMemory image = ReadImage(path);
+    return GetPrivateProfileIntW(section, key, fallback, ReadImage(path));
+}
+
+std::wstring CYkProfile::GetPrivateProfileStringW(std::wstring_view section, std::wstring_view key,
+                                                  std::wstring_view fallback, const std::wstring& path) {
+    return GetPrivateProfileStringW(section, key, fallback, ReadImage(path));
+}
+
+int CYkProfile::GetPrivateProfileIntW(std::wstring_view section, std::wstring_view key, int fallback,
+                                      const YIniMapMemory& image) {
     std::wstring_view text;
     int value = fallback;
     // The system takes an empty value for a missing one, unlike the image.
@@ -39,8 +48,7 @@ int CYkProfile::GetPrivateProfileIntW(std::wstring_view section, std::wstring_vi
 }
 
 std::wstring CYkProfile::GetPrivateProfileStringW(std::wstring_view section, std::wstring_view key,
-                                                  std::wstring_view fallback, const std::wstring& path) {
-    const YIniMapMemory image = ReadImage(path);
+                                                  std::wstring_view fallback, const YIniMapMemory& image) {
     std::wstring_view value = fallback;
     image.GetStringW(section, key, value);
     return std::wstring(value);

@@ -1,4 +1,5 @@
 // Taking stored mails apart, and the documents in which pages get to see the open mail.
+#include "helpers/caller_array.h"
 #include "webbridge/mail/service.h"
 #include "webbridge/mail/stored_document.h"
 #include "webbridge/mail/xml.h"
@@ -138,11 +139,11 @@ bool CWebProcess::ParseOneMailData(tagMail* header, CMarkupSTL& reader) {
 
 void CWebProcess::ParseMailData(tagMailGetMailData& data, CString& out) {
     out.Empty();
-    CMarkupSTL reader(util::FieldText(std::span(data.text, data.text && data.length > 0 ? data.length : 0)));
+    CMarkupSTL reader(util::FieldText(CallerArray(data.text, data.length)));
     if (!EnterRoot(reader, L"root"))
         return;
     std::wstring mails;
-    for (tagMail& header : std::span(data.headers, data.headers && data.headerCount > 0 ? data.headerCount : 0)) {
+    for (tagMail& header : CallerArray(data.headers, data.headerCount)) {
         if (!ParseOneMailData(&header, reader))
             continue;
         mails += MailDataElement(m_mail, AttachmentList(*this));

@@ -1,11 +1,15 @@
 // Taking over the links to trade programs that an installation brings along.
 #include <plinth/helpers/environment.h>
 
+#include "frame/settings.h"
+
 #include <classlib/boundary.h>
 #include <classlib/string.h>
 #include <util/file.h>
 #include <util/fixed_text.h>
 #include <util/ini.h>
+
+using namespace plinth;
 
 namespace {
 
@@ -13,7 +17,7 @@ constexpr wchar_t kFromSection[] = L"LINK";
 constexpr wchar_t kToSection[] = L"TRADE.F12";
 constexpr size_t kLongestName = 1023;
 
-void ImportLinks(const _IIniFuncs& settings, const std::wstring& file) {
+void ImportLinks(const _IIniFuncs* settings, const std::wstring& file) {
     const auto readNumber = [&](const std::wstring& key, int fallback) {
         return CYkProfile::GetPrivateProfileIntW(kFromSection, key, fallback, file);
     };
@@ -21,13 +25,14 @@ void ImportLinks(const _IIniFuncs& settings, const std::wstring& file) {
         return CYkProfile::GetPrivateProfileStringW(kFromSection, key, L"", file);
     };
     const auto write = [&](const std::wstring& key, const std::wstring& text) {
-        settings.WriteLongString(kToSection, key.c_str(), text.c_str(), nullptr, CFGTYPE_GLOBAL);
+        HostCall(settings, &_IIniFuncs::WriteLongString, kToSection, key.c_str(), text.c_str(), nullptr,
+                 CFGTYPE_GLOBAL);
     };
 
     const int count = readNumber(L"TradeCount", 0);
     if (count <= 0)
         return;
-    settings.WriteLongInt(kToSection, L"TradeCount", count, nullptr, CFGTYPE_GLOBAL);
+    HostCall(settings, &_IIniFuncs::WriteLongInt, kToSection, L"TradeCount", count, nullptr, CFGTYPE_GLOBAL);
     // The file counts the active link from 1, and the settings from 0.
     write(L"DefaultTrade", std::to_wstring(readNumber(L"ActiveTrade", 1) - 1LL));
     for (int link = 1; link <= count; ++link) {
@@ -42,6 +47,6 @@ void ImportLinks(const _IIniFuncs& settings, const std::wstring& file) {
 } // namespace
 
 void ImportSetUpTradeCfg(_IConfigFuncs* config, const wchar_t* folder) {
-    if (config && config->pIni && !util::ViewOf(folder).empty())
-        util::Guarded([&] { ImportLinks(*config->pIni, util::JoinPath(folder, L"downtrade.ini")); });
+    if (const _IIniFuncs* settings = IniOf(config); settings && !util::ViewOf(folder).empty())
+        util::Guarded([&] { ImportLinks(settings, util::JoinPath(folder, L"downtrade.ini")); });
 }

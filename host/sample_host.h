@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -19,6 +20,9 @@
 #define HOST_OFFER(host, Table, slot, ...) (host).Offer<&Table::slot>(#slot, __VA_ARGS__)
 
 namespace host {
+
+// What the sub-table words of a hollow table hold.
+enum class SubTables { Empty, Absent };
 
 struct HostOptions {
     // Holds the configuration folders; ends in a backslash.
@@ -113,7 +117,12 @@ public:
 
     // Makes the resolver give this answer, and no table, for the module; the function objects forget theirs.
     void Withdraw(DWORD moduleId, long answer = OBJR_FAILED);
-    void Restore(DWORD moduleId) { m_withdrawn.erase(moduleId); }
+    // Makes the resolver answer 1 with a table of the module that has its size word and no slot at all: a host that
+    // offers none of its services. Its sub-tables are as hollow, or missing.
+    void Hollow(DWORD moduleId, SubTables subTables = SubTables::Empty);
+    // Makes the resolver throw when it is asked for the module.
+    void ThrowFor(DWORD moduleId);
+    void Restore(DWORD moduleId);
 
     // Makes the nth call from now fail, whichever slot it is for, or the resolver.
     void FailNthCall(size_t n) { m_failingCall = m_callCount + n; }
@@ -129,6 +138,8 @@ private:
     HostOptions m_options;
     std::map<DWORD, void*> m_tables;
     std::map<DWORD, long> m_withdrawn;
+    std::map<DWORD, void*> m_hollow;
+    std::set<DWORD> m_throwing;
     std::vector<std::unique_ptr<Service>> m_services;
     std::map<std::type_index, Service*> m_serviceByType;
     std::vector<void (*)()> m_slotResets;

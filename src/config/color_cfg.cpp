@@ -53,7 +53,8 @@ long CColorCfg::GetRGColor(double a, double b, const wchar_t* name) const {
         return 0;
     // Unlike all other colours, these are single integers in a section with the scheme's bare name.
     const DWORD id = GetRGColorEx(a, b, COLORID_UP, COLORID_DOWN, COLORID_FLAT);
-    return m_config->pIni->GetLongInt(scheme.c_str(), KeyOfId(id).c_str(), 0, name, CFGTYPE_PAGE);
+    return plinth::HostCall(plinth::IniOf(m_config), &_IIniFuncs::GetLongInt, scheme.c_str(), KeyOfId(id).c_str(), 0,
+                            name, CFGTYPE_PAGE);
 }
 
 DWORD CColorCfg::GetRGColorEx(double a, double b, DWORD ifGreater, DWORD ifLess, DWORD ifEqual) {
@@ -68,8 +69,8 @@ COLORREF CColorCfg::GetSelfColor(DWORD id, COLORREF fallback) const {
 
 void CColorCfg::WriteSelfColor(DWORD id, COLORREF color) const {
     const std::wstring value = util::Format(L"%d,%d,%d", GetRValue(color), GetGValue(color), GetBValue(color));
-    m_config->pIni->WriteLongString(SectionOf(kCustomScheme.name).c_str(), KeyOfId(id).c_str(), value.c_str(), nullptr,
-                                    CFGTYPE_GLOBAL);
+    plinth::HostCall(plinth::IniOf(m_config), &_IIniFuncs::WriteLongString, SectionOf(kCustomScheme.name).c_str(),
+                     KeyOfId(id).c_str(), value.c_str(), nullptr, CFGTYPE_GLOBAL);
 }
 
 void CColorCfg::GetColorGroups(tagColorGroupDes* schemes, long& count) const {

@@ -104,7 +104,8 @@ bool CFontCfg::SetCurSchemeId(long index) {
     if (index < 0 || index >= std::ssize(m_schemes))
         return false;
     m_currentScheme = index;
-    m_config->pIni->WriteLongString(kListSection, kCurrentSchemeKey, m_schemes[index].name, nullptr, CFGTYPE_GLOBAL);
+    plinth::HostCall(plinth::IniOf(m_config), &_IIniFuncs::WriteLongString, kListSection, kCurrentSchemeKey,
+                     m_schemes[index].name, nullptr, CFGTYPE_GLOBAL);
     return true;
 }
 
@@ -159,5 +160,6 @@ void CFontCfg::GetSelfFont(DWORD id, LOGFONTW& font) const {
 void CFontCfg::WriteSelfFont(DWORD id, const LOGFONTW& font) const {
     const std::wstring face(util::Cut(util::FieldText(font.lfFaceName), LF_FACESIZE - 1));
     const std::wstring text = util::Format(L"%s,%d,%d,%d", face.c_str(), font.lfHeight, font.lfWeight, font.lfCharSet);
-    m_config->pIni->WriteLongString(kSelfSection, KeyOfId(id).c_str(), text.c_str(), nullptr, CFGTYPE_GLOBAL);
+    plinth::HostCall(plinth::IniOf(m_config), &_IIniFuncs::WriteLongString, kSelfSection, KeyOfId(id).c_str(),
+                     text.c_str(), nullptr, CFGTYPE_GLOBAL);
 }

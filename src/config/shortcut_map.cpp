@@ -23,10 +23,10 @@ constexpr DWORD kTextRoom = 256;
 
 [[gnu::init_priority(plinth::load_order::kShortcuts)]] CYKShortcutMap g_shortcutMap;
 
-// Null while the service or its ini table is missing.
+// Null while the service or its ini table is missing, or cannot read the list of styles.
 const _IConfigFuncs* Config() {
     const _IConfigFuncs* config = CFunctionObjEx::m_pIConfig;
-    return config && config->pIni ? config : nullptr;
+    return plinth::Offers(plinth::IniOf(config), &_IIniFuncs::GetLongInt) ? config : nullptr;
 }
 
 std::wstring ReadText(const std::wstring& section, const std::wstring& key, const wchar_t* fallback = L"") {
@@ -173,7 +173,8 @@ long CYKShortcutMap::SetCurShortKeyStyle(int number) {
     if (!_Inner_Initialize() || !Config())
         return OBJR_ERROR;
     m_currentStyle = IndexOfNumber(number);
-    Config()->pIni->WriteLongInt(kListSection, kActiveKey, m_currentStyle + 1, nullptr, CFGTYPE_GLOBAL);
+    plinth::HostCall(plinth::IniOf(Config()), &_IIniFuncs::WriteLongInt, kListSection, kActiveKey, m_currentStyle + 1,
+                     nullptr, CFGTYPE_GLOBAL);
     _Inner_Initialize_SHT();
     return OBJR_OK;
 }

@@ -30,8 +30,8 @@ int InitFieldFormat() {
     return OBJR_OK;
 }
 
-const _IDataInterface& Dictionary() {
-    return *g_dictionary;
+DictionaryCalls Dictionary() {
+    return DictionaryCalls(g_dictionary);
 }
 
 const _IConfigFuncs* Configuration() {

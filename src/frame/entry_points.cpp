@@ -28,7 +28,7 @@ long GetModuleIDList(DWORD* ids, DWORD* count) {
 long GetModuleInterface(DWORD moduleId, void** table) {
     const auto own = theApp.Tables().find(moduleId);
     if (own == theApp.Tables().end())
-        return util::Guarded(OBJR_ERROR, [&] { return GetHostInterface(moduleId, table); });
+        return GetHostInterface(moduleId, table);
     if (!table)
         return OBJR_BADARG;
     *table = own->second;

@@ -1,6 +1,8 @@
 // Reading a list from the host in its two steps: ask for the count, then hand over an array of that many.
 #pragma once
 
+#include "frame/host_calls.h"
+
 #include <plinth/base.h>
 #include <plinth/frame/results.h>
 
@@ -28,9 +30,9 @@ template <class Record>
 using ItemsOf = std::vector<std::remove_pointer_t<decltype(Record::items)>>;
 
 // The second step alone: hands the host `room` zeroed items in `record`, which has the fields `count` and `items`,
-// and answers those that it filled. Nothing when the command fails.
+// and answers those that it filled. Nothing when the command fails, or the table or its slot is missing.
 template <class Table, class Record>
-std::optional<ItemsOf<Record>> FetchItems(const Table& table, DWORD command, Record record, long long room,
+std::optional<ItemsOf<Record>> FetchItems(const Table* table, DWORD command, Record record, long long room,
                                           Success rule = Success::NotNegative) {
     if (room <= 0)
         return ItemsOf<Record>();
@@ -38,7 +40,7 @@ std::optional<ItemsOf<Record>> FetchItems(const Table& table, DWORD command, Rec
     ItemsOf<Record> items(static_cast<size_t>(room) + 1);
     record.count = static_cast<decltype(record.count)>(room);
     record.items = items.data();
-    if (!Succeeded(table.DoInfoCmd(command, &record), rule))
+    if (!Succeeded(HostCall(table, &Table::DoInfoCmd, command, &record), rule))
         return std::nullopt;
     items.resize(ClampCount(record.count, items.size() - 1));
     return items;
@@ -46,16 +48,16 @@ std::optional<ItemsOf<Record>> FetchItems(const Table& table, DWORD command, Rec
 
 // Both steps; `query` has a field `count`. Nothing when either fails.
 template <class Table, class Query, class Record>
-std::optional<ItemsOf<Record>> TryFetchList(const Table& table, DWORD command, Query query, const Record& record,
+std::optional<ItemsOf<Record>> TryFetchList(const Table* table, DWORD command, Query query, const Record& record,
                                             Success rule = Success::NotNegative) {
-    if (!Succeeded(table.GetInfo(command, &query), rule))
+    if (!Succeeded(HostCall(table, &Table::GetInfo, command, &query), rule))
         return std::nullopt;
     return FetchItems(table, command, record, query.count, rule);
 }
 
 // For callers to whom a failure is the same as an empty list.
 template <class Table, class Query, class Record>
-ItemsOf<Record> FetchList(const Table& table, DWORD command, const Query& query, const Record& record,
+ItemsOf<Record> FetchList(const Table* table, DWORD command, const Query& query, const Record& record,
                           Success rule = Success::NotNegative) {
     return TryFetchList(table, command, query, record, rule).value_or(ItemsOf<Record>());
 }

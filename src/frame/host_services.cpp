@@ -4,11 +4,24 @@
 
 #include <plinth/host/core_table.h>
 
+#include <classlib/boundary.h>
 #include <util/fixed_text.h>
 
 long GetHostInterface(DWORD moduleId, void** table) {
     const HostResolver resolver = theApp.Resolver();
-    return resolver ? resolver(moduleId, table) : OBJR_NOSERVICE;
+    if (!resolver)
+        return OBJR_NOSERVICE;
+    void* const held = table ? *table : nullptr;
+    bool answered = false;
+    const long answer = util::Guarded(OBJR_ERROR, [&] {
+        const long given = resolver(moduleId, table);
+        answered = true;
+        return given;
+    });
+    // Whatever it stored before it threw may be half made; callers that test only the pointer must see none.
+    if (!answered && table)
+        *table = held;
+    return answer;
 }
 
 HMODULE GetResourceModule() {
@@ -26,37 +39,32 @@ std::wstring HostFolder() {
 
 HWND HostMainWindow() {
     HWND window = nullptr;
-    if (const auto* core = HostTable<_IHostCore>())
-        core->GetMainWnd(&window);
+    HostCall(HostTable<_IHostCore>(), &_IHostCore::GetMainWnd, &window);
     return window;
 }
 
 long PostToHost(const _IMarketIntra* main, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto* notifier = NotifierOf(main);
-    return notifier ? notifier->PostMsg(message, wParam, lParam) : OBJR_NOSERVICE;
+    return HostCall(NotifierOf(main), &_INotifierFuncs::PostMsg, message, wParam, lParam);
 }
 
 long SendToHost(const _IMarketIntra* main, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto* notifier = NotifierOf(main);
-    return notifier ? notifier->SendComboCmd(message, wParam, lParam) : OBJR_NOSERVICE;
+    return HostCall(NotifierOf(main), &_INotifierFuncs::SendComboCmd, message, wParam, lParam);
 }
 
 CFunctionObj* ActiveView(const _IMarketIntra* main) {
     CFunctionObj* view = nullptr;
-    if (const auto* notifier = NotifierOf(main))
-        notifier->GetActiveView(&view);
+    HostCall(NotifierOf(main), &_INotifierFuncs::GetActiveView, &view);
     return view;
 }
 
 bool IsHostObjectAlive(const _IMarketIntra* main, CFunctionObj* object) {
-    const auto* factory = FactoryOf(main);
-    return object && factory && factory->IsObjAlive(object);
+    return object && HostCall(FactoryOf(main), &_IObjFactoryFuncs::IsObjAlive, object);
 }
 
 HostObject CreateHostObject(const _IMarketIntra* main, DWORD classId, CFunctionObj* parent, WhenCreated use) {
     auto* factory = FactoryOf(main);
     CFunctionObj* object = nullptr;
-    const long answer = factory ? factory->CreateObj(classId, &object, parent) : OBJR_NOSERVICE;
+    const long answer = HostCall(factory, &_IObjFactoryFuncs::CreateObj, classId, &object, parent);
     HostObject created(object, {factory});
     if (answer != OBJR_OK && use == WhenCreated::AnswersOne)
         created.reset();
@@ -69,8 +77,7 @@ HostObject BorrowHostObject(const _IMarketIntra* main, DWORD classId) {
 
 CFunctionObj* SharedHostObject(const _IMarketIntra* main, DWORD classId) {
     CFunctionObj* object = nullptr;
-    if (const auto* factory = FactoryOf(main))
-        factory->GetSharedObj(classId, &object, TRUE, 0);
+    HostCall(FactoryOf(main), &_IObjFactoryFuncs::GetSharedObj, classId, &object, TRUE, 0);
     return object;
 }
 

@@ -1,6 +1,8 @@
 // The library's one way to the host's tables, and the calls on the main table that everybody makes.
 #pragma once
 
+#include "frame/host_calls.h"
+
 #include <plinth/frame/entry_points.h>
 #include <plinth/frame/results.h>
 #include <plinth/host/main_table.h>
@@ -8,7 +10,8 @@
 #include <memory>
 #include <string>
 
-// The answer of the host's resolver; OBJR_NOSERVICE before Initialize.
+// The answer of the host's resolver; OBJR_NOSERVICE before Initialize. A resolver that throws has no table to give:
+// the answer is then OBJR_ERROR, and `*table` keeps what it held.
 long GetHostInterface(DWORD moduleId, void** table);
 HMODULE GetResourceModule();
 
@@ -49,10 +52,10 @@ HWND HostMainWindow();
 
 // From here on `main` may be null or lack a sub-table; the answer is then null, false or OBJR_NOSERVICE.
 inline _INotifierFuncs* NotifierOf(const _IMarketIntra* main) {
-    return main ? main->pNotifier : nullptr;
+    return SubTable(main, &_IMarketIntra::pNotifier);
 }
 inline _IObjFactoryFuncs* FactoryOf(const _IMarketIntra* main) {
-    return main ? main->pFactory : nullptr;
+    return SubTable(main, &_IMarketIntra::pFactory);
 }
 
 long PostToHost(const _IMarketIntra* main, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -62,7 +65,7 @@ bool IsHostObjectAlive(const _IMarketIntra* main, CFunctionObj* object);
 
 struct HostObjectReleaser {
     _IObjFactoryFuncs* factory;
-    void operator()(CFunctionObj* object) const { factory->ReleaseObj(object); }
+    void operator()(CFunctionObj* object) const { HostCall(factory, &_IObjFactoryFuncs::ReleaseObj, object); }
 };
 // An object of the host's that goes back to its factory.
 using HostObject = std::unique_ptr<CFunctionObj, HostObjectReleaser>;

@@ -6,22 +6,22 @@ namespace plinth {
 
 std::wstring ReadSettingText(const _IConfigFuncs* config, const wchar_t* section, const wchar_t* key, DWORD type,
                              DWORD room, const wchar_t* fallback, const wchar_t* pageName) {
-    if (!config || !config->pIni)
+    const _IIniFuncs* ini = IniOf(config);
+    if (!Offers(ini, &_IIniFuncs::GetLongString))
         return fallback;
     std::wstring text(room, L'\0');
-    config->pIni->GetLongString(section, key, fallback, text.data(), room, pageName, type);
+    HostCall(ini, &_IIniFuncs::GetLongString, section, key, fallback, text.data(), room, pageName, type);
     text.resize(util::FieldText(text).size());
     return text;
 }
 
 long ReadSettingInt(const _IConfigFuncs* config, const wchar_t* section, const wchar_t* key, DWORD type, int fallback) {
-    return config && config->pIni ? config->pIni->GetLongInt(section, key, fallback, nullptr, type) : fallback;
+    return HostCallOr(fallback, IniOf(config), &_IIniFuncs::GetLongInt, section, key, fallback, nullptr, type);
 }
 
 COLORREF ReadColor(const _IConfigFuncs* config, DWORD id, COLORREF fallback, const wchar_t* pageName) {
     COLORREF color = fallback;
-    if (config && config->pColor)
-        config->pColor->GetColor(id, &color, fallback, pageName);
+    HostCall(ColorsOf(config), &_IColorFuncs::GetColor, id, &color, fallback, pageName);
     return color;
 }
 

@@ -1,12 +1,21 @@
 // Reading settings through the configuration table, and the settings that several parts of the library read.
-// `config` may be null; the answer is then the fallback.
+// `config` may be null, or lack the slot; the answer is then the fallback.
 #pragma once
+
+#include "frame/host_calls.h"
 
 #include <plinth/config/config_table.h>
 
 #include <string>
 
 namespace plinth {
+
+inline _IIniFuncs* IniOf(const _IConfigFuncs* config) {
+    return SubTable(config, &_IConfigFuncs::pIni);
+}
+inline _IColorFuncs* ColorsOf(const _IConfigFuncs* config) {
+    return SubTable(config, &_IConfigFuncs::pColor);
+}
 
 // `room` counts the terminator.
 std::wstring ReadSettingText(const _IConfigFuncs* config, const wchar_t* section, const wchar_t* key, DWORD type,

@@ -23,8 +23,7 @@ _ILoginCommFuns* CFunctionObjEx::m_pILoginComm = nullptr;
 CFunctionObjEx::CFunctionObjEx() {
     ms_FunctionObjExSet.insert(this);
     FetchServiceTables();
-    if (const auto* factory = FactoryOf(m_pIMainMarket))
-        factory->GetSharedObj(CLASSID_ACCOUNT, &m_pAccount, TRUE, 0);
+    HostCall(FactoryOf(m_pIMainMarket), &_IObjFactoryFuncs::GetSharedObj, CLASSID_ACCOUNT, &m_pAccount, TRUE, 0);
     CachedTable(m_pILoginComm);
     LoadColors(nullptr);
 }
@@ -82,8 +81,7 @@ void CFunctionObjEx::Release() {
     // An object that has nothing but all-events listeners keeps them.
     if (!m_events.empty())
         ClearListener();
-    if (const auto* notifier = NotifierOf(m_pIMainMarket))
-        notifier->ObjReleased(this);
+    HostCall(NotifierOf(m_pIMainMarket), &_INotifierFuncs::ObjReleased, this);
     if (!alive)
         return;
     OrphanChildren();
@@ -99,10 +97,10 @@ void CFunctionObjEx::FetchServiceTables() {
 }
 
 void CFunctionObjEx::LoadColors(const wchar_t* schemeName) {
-    if (!m_pIConfig || !m_pIConfig->pColor)
-        return;
-    m_pIConfig->pColor->GetColor(COLORID_BACKGROUND, &m_backgroundColor, kDefaultBackgroundColor, schemeName);
-    m_pIConfig->pColor->GetColor(COLORID_FRAME, &m_frameColor, kDefaultFrameColor, schemeName);
+    const _IColorFuncs* colors = SubTable(m_pIConfig, &_IConfigFuncs::pColor);
+    HostCall(colors, &_IColorFuncs::GetColor, COLORID_BACKGROUND, &m_backgroundColor, kDefaultBackgroundColor,
+             schemeName);
+    HostCall(colors, &_IColorFuncs::GetColor, COLORID_FRAME, &m_frameColor, kDefaultFrameColor, schemeName);
 }
 
 void CFunctionObjEx::ReInitConf() {

@@ -22,8 +22,7 @@ OwnerWindow WindowOf(CFunctionObj& object) {
 } // namespace
 
 long CFunctionObjEx::SetYkTimer(tagYkTimerInfo* timer) {
-    const auto* notifier = NotifierOf(m_pIMainMarket);
-    return notifier ? notifier->SetTimer(timer) : OBJR_NOSERVICE;
+    return HostCall(NotifierOf(m_pIMainMarket), &_INotifierFuncs::SetTimer, timer);
 }
 
 unsigned CFunctionObjEx::SetYkTimer(unsigned id, unsigned elapse) {
@@ -32,28 +31,28 @@ unsigned CFunctionObjEx::SetYkTimer(unsigned id, unsigned elapse) {
 }
 
 long CFunctionObjEx::KillYkTimer(unsigned id) {
-    const auto* notifier = NotifierOf(m_pIMainMarket);
-    return notifier && id != 0 ? notifier->KillTimer(id) : OBJR_NOSERVICE;
+    return id != 0 ? HostCall(NotifierOf(m_pIMainMarket), &_INotifierFuncs::KillTimer, id) : OBJR_NOSERVICE;
 }
 
 int CFunctionObjEx::HasEmbedTrade() {
-    return m_pIEmbedTrade && m_pIEmbedTrade->pStatus && m_pIEmbedTrade->pStatus->GetTradeStatus(0) != 0;
+    return HostCallOr(0, SubTable(m_pIEmbedTrade, &_IEmbedTradeFuncs::pStatus), &_ITradeStatusFuncs::GetTradeStatus,
+                      0) != 0;
 }
 
 long CFunctionObjEx::LoginQSSrv(HWND window, __int64 value) {
-    return m_pILoginComm ? m_pILoginComm->LoginQSSrv(window, value) : OBJR_NOCONFIG;
+    return HostCall(m_pILoginComm, &_ILoginCommFuns::LoginQSSrv, window, value);
 }
 
 long CFunctionObjEx::LoginYKSrv(HWND window, __int64 value) {
-    return m_pILoginComm ? m_pILoginComm->LoginYKSrv(window, value) : OBJR_NOCONFIG;
+    return HostCall(m_pILoginComm, &_ILoginCommFuns::LoginYKSrv, window, value);
 }
 
 long CFunctionObjEx::DataSpeedYKSrv(HWND window) {
-    return m_pILoginComm ? m_pILoginComm->DataSpeedYKSrv(window) : OBJR_NOCONFIG;
+    return HostCall(m_pILoginComm, &_ILoginCommFuns::DataSpeedYKSrv, window);
 }
 
 long CFunctionObjEx::DataSpeedQSSrv(HWND window) {
-    return m_pILoginComm ? m_pILoginComm->DataSpeedQSSrv(window) : OBJR_NOCONFIG;
+    return HostCall(m_pILoginComm, &_ILoginCommFuns::DataSpeedQSSrv, window);
 }
 
 bool CFunctionObjEx::CheckRights(short* ids, short count, char mode) {
@@ -78,6 +77,5 @@ bool CFunctionObjEx::DeleteFromSelfBlock(const tagYCommodityReference& commodity
 }
 
 void CFunctionObjEx::AddToDynWarn(const tagYCommodityReference& commodity) {
-    if (const auto* warnings = HostTable<_IDynWarnFuncs>())
-        warnings->AddToDynWarn(&commodity);
+    HostCall(HostTable<_IDynWarnFuncs>(), &_IDynWarnFuncs::AddToDynWarn, &commodity);
 }

@@ -1,13 +1,14 @@
 // A function object's way to its colours, fonts and settings.
 #include <plinth/funcobj/function_obj_ex.h>
 
+#include "frame/host_calls.h"
+
 namespace {
 
-// Calls a slot of one of the configuration table's sub-tables.
-template <class SubTable, class Slot, class... Args>
-long CallConfig(SubTable* _IConfigFuncs::*subTable, Slot SubTable::*slot, Args... args) {
-    const _IConfigFuncs* config = CFunctionObjEx::m_pIConfig;
-    return config && config->*subTable ? (config->*subTable->*slot)(args...) : OBJR_NOCONFIG;
+// Calls a slot of one of the configuration table's sub-tables: OBJR_NOCONFIG without it.
+template <class Table, class Slot, class... Args>
+long CallConfig(Table* _IConfigFuncs::*subTable, Slot Table::*slot, Args... args) {
+    return plinth::HostCall(plinth::SubTable(CFunctionObjEx::m_pIConfig, subTable), slot, args...);
 }
 
 constexpr auto kColors = &_IConfigFuncs::pColor;

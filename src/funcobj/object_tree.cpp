@@ -1,6 +1,8 @@
 // The tree of function objects, and the data requests that climb it.
 #include "funcobj/object_tree.h"
 
+#include "frame/host_calls.h"
+
 #include <plinth/helpers/environment.h>
 
 namespace {
@@ -87,21 +89,21 @@ long CFunctionObjEx::PrepareData(unsigned short dataType, void* request, tagPrep
         return OBJR_ERROR;
     if (m_treeParent)
         return m_treeParent->PrepareData(dataType, request, attributes, requester ? requester : this);
-    return m_pIData ? m_pIData->PrepareData(dataType, request) : OBJR_NOSERVICE;
+    return plinth::HostCall(m_pIData, &_IDataInterface::PrepareData, dataType, request);
 }
 
 long CFunctionObjEx::CancelPrepareData(unsigned short* dataTypes, unsigned short count, CFunctionObj*) {
-    if (!IsOnline() || !m_pIData)
+    if (!IsOnline() || !plinth::Offers(m_pIData, &_IDataInterface::CancelPrepareData))
         return OBJR_NOSERVICE;
     if (m_treeParent)
         return m_treeParent->CancelPrepareData(dataTypes, count, nullptr);
-    return m_pIData->CancelPrepareData(dataTypes, count);
+    return plinth::HostCall(m_pIData, &_IDataInterface::CancelPrepareData, dataTypes, count);
 }
 
 long CFunctionObjEx::DeleteData(const tagYCommodityReference* commodity, unsigned char flag, CFunctionObj* requester) {
-    if (!m_pIData)
+    if (!plinth::Offers(m_pIData, &_IDataInterface::DeleteData))
         return OBJR_NOSERVICE;
     if (m_treeParent)
         return m_treeParent->DeleteData(commodity, flag, requester);
-    return m_pIData->DeleteData(commodity, flag);
+    return plinth::HostCall(m_pIData, &_IDataInterface::DeleteData, commodity, flag);
 }

@@ -86,7 +86,7 @@ short lon_weekday(tagYkDateTime date) {
 
 bool lon_holiday(tagYkDateTime date, const tagYCommodityReference* commodity) {
     const auto* data = commodity ? HostTable<_IDataInterface>() : nullptr;
-    return data && data->IsHoliday(&date, commodity) == OBJR_OK;
+    return HostCall(data, &_IDataInterface::IsHoliday, &date, commodity) == OBJR_OK;
 }
 
 tagYkDateTime lon_nextday(tagYkDateTime date) {

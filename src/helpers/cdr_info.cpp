@@ -53,7 +53,7 @@ void CCdrInfo::LoadCdrInfo() {
     util::Guarded([this] {
         const auto* config = ModuleTable<_IConfigFuncs>();
         const auto* data = ModuleTable<_IDataInterface>();
-        if (!config || !data)
+        if (!config || !Offers(data, &_IDataInterface::CheckCommodity))
             return;
         // Until the configuration service has been started there is no folder, and the next question tries again.
         const std::wstring folder = PublishedFolder(config, L"SysCfg");
@@ -66,7 +66,7 @@ void CCdrInfo::LoadCdrInfo() {
             rest.remove_prefix(std::min(line.size() + 1, rest.size()));
             const std::vector<std::wstring> row = splitStringExW(C2T(line), L",");
             const auto flag = [&row](Column column) { return T2C(row[column])[0]; };
-            if (const auto key = Confirmed(*data, KeyOfRow(row)))
+            if (const auto key = Confirmed(data, KeyOfRow(row)))
                 m_attributes[*key] = {flag(kKind), flag(kProfit), flag(kVoting)};
         }
         m_loaded = true;

@@ -96,8 +96,7 @@ int IsStockHLT(const tagYCommodityReference& key) {
     if (key.market != MARKET_SHANGHAI || !IsStockCDR(key.kind))
         return FALSE;
     tagFieldShowValue origin{.id = kReceiptOriginField};
-    if (const auto* fields = ModuleTable<_ICalcuFieldFuns>())
-        fields->GetFieldTexts(&key, 1, &origin, 1, nullptr);
+    HostCall(ModuleTable<_ICalcuFieldFuns>(), &_ICalcuFieldFuns::GetFieldTexts, &key, 1, &origin, 1, nullptr);
     return origin.text[0] == kLondonOrigin;
 }
 int IsStockHLT(const tagYCommodityReference* key) {
@@ -114,15 +113,14 @@ int IsStockKCB(const tagYCommodityReference* key) {
 bool IsFutureIdxByComm(const tagYCommodityReference* key) {
     if (!key || GetMarketType(key->market) != MARKETTYPE_FUTURES)
         return false;
-    const auto* data = HostTable<_IDataInterface>();
-    return data && (data->GetFuturesFlags(key) & FUTURES_INDEX_FLAG) != 0;
+    return (HostCall(HostTable<_IDataInterface>(), &_IDataInterface::GetFuturesFlags, key) & FUTURES_INDEX_FLAG) != 0;
 }
 
 bool IsUnilateral(tagYCommodityReference& key) {
     const auto* config = ModuleTable<_IConfigFuncs>();
     const auto* data = ModuleTable<_IDataInterface>();
     tagYkDateTime today{};
-    return config && data && data->GetTradeDate(&today, &key) >= 0 &&
+    return config && HostCall(data, &_IDataInterface::GetTradeDate, &today, &key) >= 0 &&
            londate_to_long(today) >= FirstDayOfSingleSideMargin(config, key.kind);
 }
 

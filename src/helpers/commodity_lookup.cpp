@@ -34,15 +34,15 @@ constexpr tagBlockMemberQuery kStockGroups[] = {
     {.kind = BLOCKKIND_MARKET_GROUP, .id = MakeGroupWord(MARKET_HONGKONG, kHongKongStockKind)},
 };
 
-std::vector<BYTE> ListedMarkets(const _IDataInterface& data) {
+std::vector<BYTE> ListedMarkets(const _IDataInterface* data) {
     tagMarketListQuery query{.count = sizeof query.markets, .option = kMarketQueryOption};
-    if (data.DoInfoCmd(INFOCMD_MARKET_LIST, &query) < 0)
+    if (HostCall(data, &_IDataInterface::DoInfoCmd, INFOCMD_MARKET_LIST, &query) < 0)
         return {};
     return {query.markets, query.markets + query.count};
 }
 
 // The first query that the host answers decides, even when it finds nothing.
-std::vector<tagBlockMember> FirstMember(const _IDataInterface& data, DWORD command,
+std::vector<tagBlockMember> FirstMember(const _IDataInterface* data, DWORD command,
                                         std::span<const tagBlockMemberQuery> preferred) {
     for (const tagBlockMemberQuery& query : preferred) {
         if (const auto members = FetchItems(data, command, query, 1))
@@ -64,11 +64,11 @@ bool FindDefault(tagYCommodityReference* key, DWORD command, std::span<const tag
         const auto* data = HostTable<_IDataInterface>();
         if (!data)
             return false;
-        auto members = FirstMember(*data, command, preferred);
+        auto members = FirstMember(data, command, preferred);
         if (members.empty())
             return false;
         *key = members.front().key;
-        return data->CheckCommodity(&members.front().key);
+        return HostCall(data, &_IDataInterface::CheckCommodity, &members.front().key);
     });
 }
 
@@ -90,17 +90,20 @@ bool Str2Commodity(wchar_t* text, tagYCommodityReference* key) {
         return false;
     *key = {};
     const auto* data = HostTable<_IDataInterface>();
-    return data && data->StrToCommodity(key, text) == OBJR_OK && data->CheckCommodity(key);
+    return HostCall(data, &_IDataInterface::StrToCommodity, key, text) == OBJR_OK &&
+           HostCall(data, &_IDataInterface::CheckCommodity, key);
 }
 
 bool Commodity2StrA(tagYCommodityReference& key, char* buffer) {
     const auto* data = HostTable<_IDataInterface>();
-    return buffer && data && data->CommodityToStrA(buffer, COMMODITY_TEXT_ROOM, &key, '\0') == OBJR_OK;
+    return buffer &&
+           HostCall(data, &_IDataInterface::CommodityToStrA, buffer, COMMODITY_TEXT_ROOM, &key, '\0') == OBJR_OK;
 }
 
 bool Commodity2StrW(tagYCommodityReference& key, wchar_t* buffer) {
     const auto* data = HostTable<_IDataInterface>();
-    return buffer && data && data->CommodityToStrW(buffer, COMMODITY_TEXT_ROOM, &key, L'\0') == OBJR_OK;
+    return buffer &&
+           HostCall(data, &_IDataInterface::CommodityToStrW, buffer, COMMODITY_TEXT_ROOM, &key, L'\0') == OBJR_OK;
 }
 
 bool GetDefCommodity(tagYCommodityReference* key) {
@@ -118,7 +121,7 @@ bool GetDefBlk(tagYBlockInfo* block) {
         return false;
     tagGroupBlockQuery query{
         .kind = BLOCKKIND_MARKET_GROUP, .group = MakeGroupWord(key.market, key.kind), .option = kGroupBlockOption};
-    if (data->DoInfoCmd(INFOCMD_GROUP_BLOCK, &query) < 0)
+    if (HostCall(data, &_IDataInterface::DoInfoCmd, INFOCMD_GROUP_BLOCK, &query) < 0)
         return false;
     *block = query.block;
     return true;

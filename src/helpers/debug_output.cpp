@@ -7,8 +7,7 @@
 namespace {
 
 void Output(const wchar_t* title, const void* value, DebugValueKind kind) {
-    if (const auto* core = plinth::HostTable<_IHostCore>())
-        core->OutputDebugMsg(title, value, kind);
+    plinth::HostCall(plinth::HostTable<_IHostCore>(), &_IHostCore::OutputDebugMsg, title, value, kind);
 }
 
 } // namespace

@@ -15,16 +15,16 @@ using namespace plinth;
 
 namespace {
 
-std::vector<tagChannel> Channels(const _IDataInterface& data) {
+std::vector<tagChannel> Channels(const _IDataInterface* data) {
     // A host may count on this much room, whatever number it gave.
     constexpr long kLeastRoom = 100;
     tagChannelList list;
-    data.GetInfo(INFOCMD_CHANNELS, &list);
+    HostCall(data, &_IDataInterface::GetInfo, INFOCMD_CHANNELS, &list);
     if (list.count <= 0)
         return {};
     std::vector<tagChannel> channels(std::max(list.count, kLeastRoom));
     list.items = channels.data();
-    data.DoInfoCmd(INFOCMD_CHANNELS, &list);
+    HostCall(data, &_IDataInterface::DoInfoCmd, INFOCMD_CHANNELS, &list);
     channels.resize(ClampCount(list.count, channels.size()));
     return channels;
 }
@@ -33,10 +33,10 @@ std::vector<tagChannel> Channels(const _IDataInterface& data) {
 
 int GetSimConnStat() {
     const auto* data = HostTable<_IDataInterface>();
-    if (!data)
+    if (!Offers(data, &_IDataInterface::GetInfo))
         return OBJR_NOSERVICE;
     return util::Guarded(SIMCONN_NONE, [data] {
-        const std::vector<tagChannel> channels = Channels(*data);
+        const std::vector<tagChannel> channels = Channels(data);
         const auto connected = std::ranges::count(channels, CONNECTIONSTATE_CONNECTED, &tagChannel::state);
         if (connected == 0)
             return SIMCONN_NONE;
@@ -48,17 +48,14 @@ unsigned long GetClientVersion() {
     constexpr DWORD kMinorsPerMajor = 100;
     constexpr int kBuildBits = 16;
     tagClientVersion version{};
-    if (const auto* core = HostTable<_IHostCore>())
-        core->GetClientVersion(&version);
+    HostCall(HostTable<_IHostCore>(), &_IHostCore::GetClientVersion, &version);
     return ((version.major * kMinorsPerMajor + version.minor) << kBuildBits) + version.build;
 }
 
 bool IsOnline() {
-    const auto* factory = FactoryOf(HostTable<_IMarketIntra>());
-    return factory && factory->IsOnline();
+    return HostCall(FactoryOf(HostTable<_IMarketIntra>()), &_IObjFactoryFuncs::IsOnline);
 }
 
 void DoPluginCmd(const wchar_t* plugin, const wchar_t* command, const wchar_t* parameter) {
-    if (const auto* core = HostTable<_IHostCore>())
-        core->DoPluginCmd(plugin, command, parameter);
+    HostCall(HostTable<_IHostCore>(), &_IHostCore::DoPluginCmd, plugin, command, parameter);
 }

@@ -68,12 +68,12 @@ int GetCycMins() {
 
 bool CurrentUserIsGuest() {
     const auto* config = HostTable<_IConfigFuncs>();
-    return config && IsGuest(config);
+    return Offers(IniOf(config), &_IIniFuncs::GetLongInt) && IsGuest(config);
 }
 
 bool SyncIsEnabled() {
     const auto* config = HostTable<_IConfigFuncs>();
-    if (!config)
+    if (!Offers(IniOf(config), &_IIniFuncs::GetLongInt))
         return false;
     const auto userSyncs = [config] { return ReadSettingInt(config, L"SomeCfg", L"AutoSync", CFGTYPE_GLOBAL, TRUE); };
     const long broker = BrokerNumber(config);
@@ -107,6 +107,6 @@ bool ApplyColIsShow(unsigned long kind, unsigned long group) {
         return false;
     const auto* config = HostTable<_IConfigFuncs>();
     short right = RIGHT_MAIL;
-    return config &&
+    return Offers(IniOf(config), &_IIniFuncs::GetLongInt) &&
            ReadSettingInt(config, L"Report", L"ShowApplyCol", CFGTYPE_GLOBAL, !CheckRights(&right, 1, RIGHTSMODE_ANY));
 }

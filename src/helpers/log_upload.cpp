@@ -2,6 +2,7 @@
 
 #include "frame/host_lists.h"
 #include "frame/host_services.h"
+#include "frame/settings.h"
 #include "helpers/calendar.h"
 #include "helpers/log_files.h"
 
@@ -66,14 +67,14 @@ void Upload(const std::function<const _IDataInterface*()>& dataTable, const std:
     if (!Pack(logPath, entryName))
         return;
     const _IDataInterface* data = dataTable();
-    if (!data)
+    if (!Offers(data, &_IDataInterface::CheckInFile))
         return;
     if (!name)
         name = MakeUploadName();
-    data->CheckInFile(ZipPathOf(logPath).c_str(), name->data(), kUploadSizeLimit, tag, 0);
+    HostCall(data, &_IDataInterface::CheckInFile, ZipPathOf(logPath).c_str(), name->data(), kUploadSizeLimit, tag, 0);
 }
 
-std::string ContactLines(const _IDataInterface& data) {
+std::string ContactLines(const _IDataInterface* data) {
     std::string lines;
     for (const tagContact& contact :
          FetchList(data, MAILCMD_CONTACTLIST, tagContactCount{}, tagContactList{}, Success::ExactlyOne)) {
@@ -99,7 +100,7 @@ void CreateUpFileMd5(char* buffer) {
 void CheckInUserOpLog() {
     util::Guarded([] {
         const auto* config = HostTable<_IConfigFuncs>();
-        if (!config)
+        if (!Offers(IniOf(config), &_IIniFuncs::GetLongString))
             return;
         static std::wstring keptPath;
         Upload(HostTable<_IDataInterface>, OperationLogPath(config, keptPath), kOperationLogName, "OPLOG");
@@ -111,10 +112,10 @@ void CheckInContactLog() {
         const auto* data = HostTable<_IDataInterface>();
         const auto* config = HostTable<_IConfigFuncs>();
         const std::wstring path = UserLogPath(config, L"Contact.log");
-        if (!data || path.empty())
+        if (!Offers(data, &_IDataInterface::GetInfo) || path.empty())
             return;
         YkDelFileW(path);
-        const std::string lines = ContactLines(*data);
+        const std::string lines = ContactLines(data);
         // The host is given the same file's name in capitals.
         constexpr wchar_t kUploadedName[] = L"CONTACT.LOG";
         if (!lines.empty() && util::WriteWholeFile(path, lines))
@@ -127,13 +128,13 @@ void CheckInMailLog() {
         TraceMailUpload(L"开始上传邮件日志文件：");
         const auto* data = HostTable<_IDataInterface>();
         const auto* config = HostTable<_IConfigFuncs>();
-        if (!data || !config)
+        if (!Offers(data, &_IDataInterface::DoInfoCmd) || !Offers(IniOf(config), &_IIniFuncs::GetLongString))
             return;
 
         // The name is that of the moment before the mail service begins to write the log.
         const UploadName uploadName = MakeUploadName();
         TraceMailUpload(L"开始生成邮件日志文件：");
-        const bool written = data->DoInfoCmd(MAILCMD_MAILLOG, nullptr) == OBJR_OK;
+        const bool written = HostCall(data, &_IDataInterface::DoInfoCmd, MAILCMD_MAILLOG, nullptr) == OBJR_OK;
         TraceMailUpload(written ? L"生成成邮件日志文件成功：" : L"生成成邮件日志文件失败：");
         const std::wstring name = MailLogName(LocalNow());
         const std::wstring path = UserLogPath(config, L"mail\\" + name);

@@ -37,11 +37,11 @@ std::optional<Macro> ParseMacro(std::wstring_view line) {
     return Macro{parts[kName], settingName(kSection), settingName(kKey), type};
 }
 
-std::vector<Macro> ReadMacros(const _IIniFuncs& settings) {
+std::vector<Macro> ReadMacros(const _IIniFuncs* settings) {
     std::vector<Macro> macros{{L"QSID", L"SomeCfg", L"QSID", CFGTYPE_TMPMEM},
                               {L"ACCOUNT", L"PATH", L"UserName", CFGTYPE_TMPMEM}};
     std::wstring lines(kSectionRoom, L'\0');
-    settings.GetLongSection(L"MReplace", lines.data(), kSectionRoom, nullptr, CFGTYPE_GLOBAL);
+    HostCall(settings, &_IIniFuncs::GetLongSection, L"MReplace", lines.data(), kSectionRoom, nullptr, CFGTYPE_GLOBAL);
     for (const wchar_t* line = lines.c_str(); *line && macros.size() < kMostMacros; line += std::wcslen(line) + 1) {
         if (auto macro = ParseMacro(line))
             macros.push_back(std::move(*macro));
@@ -64,10 +64,10 @@ std::optional<std::wstring> ValueOf(const _IConfigFuncs* config, const std::vect
 
 void MacroReplace(std::wstring& text) {
     const auto* config = HostTable<_IConfigFuncs>();
-    if (!config || !config->pIni)
+    if (!Offers(IniOf(config), &_IIniFuncs::GetLongSection))
         return;
     util::Guarded([&] {
-        static const std::vector<Macro> macros = ReadMacros(*config->pIni);
+        static const std::vector<Macro> macros = ReadMacros(IniOf(config));
         text = ExpandMacros(text, [config](const std::wstring& name) { return ValueOf(config, macros, name); });
     });
 }

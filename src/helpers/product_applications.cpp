@@ -33,7 +33,7 @@ std::vector<std::wstring> LinesOf(std::span<const wchar_t> characters) {
     return splitStringExW(text, L"\n");
 }
 
-void AddApplication(const _IDataInterface& data, std::wstring_view line) {
+void AddApplication(const _IDataInterface* data, std::wstring_view line) {
     enum Piece { kMarket, kCode, kProduct, kPieceCount };
     const auto halves = util::SplitOnce(line, L"=");
     const std::vector<std::wstring> pieces = splitStringExW(halves ? halves->before : L"", L"_");
@@ -43,14 +43,14 @@ void AddApplication(const _IDataInterface& data, std::wstring_view line) {
     constexpr TextRooms kWholeTexts{.market = std::wstring_view::npos, .code = std::wstring_view::npos};
     tagYCommodityReference key = KeyOfTexts(data, pieces[kMarket], pieces[kCode], CodeForm::Wide, kWholeTexts);
     // An application outlasts its commodity, so one that the host no longer lists is kept.
-    data.CheckCommodity(&key);
+    HostCall(data, &_IDataInterface::CheckCommodity, &key);
     g_applications[YK_wtol(pieces[kProduct])].push_back(key);
 }
 
 // "time|name", of the setting "market_code_product".
-std::wstring ReadApplication(const _IDataInterface& data, const tagYCommodityReference& key, unsigned long product) {
+std::wstring ReadApplication(const _IDataInterface* data, const tagYCommodityReference& key, unsigned long product) {
     wchar_t keyText[COMMODITY_TEXT_ROOM + 1] = {};
-    data.CommodityToStrW(keyText, COMMODITY_TEXT_ROOM, &key, L'_');
+    HostCall(data, &_IDataInterface::CommodityToStrW, keyText, COMMODITY_TEXT_ROOM, &key, L'_');
     wchar_t settingKey[kSettingKeyRoom];
     util::CopyCut(settingKey, util::Format(L"%s_%d", keyText, product));
     return ReadSettingText(HostTable<_IConfigFuncs>(), L"ProdApplied", settingKey, CFGTYPE_TMPMEM, kSettingRoom);
@@ -61,11 +61,11 @@ std::wstring ReadApplication(const _IDataInterface& data, const tagYCommodityRef
 void ReSetProdApplied(const wchar_t* text, int length) {
     g_applications.clear();
     const auto* data = HostTable<_IDataInterface>();
-    if (!data)
+    if (!Offers(data, &_IDataInterface::MarketFromText))
         return;
     util::Guarded([&] {
         for (const std::wstring& line : LinesOf(CallerArray(text, length)))
-            AddApplication(*data, line);
+            AddApplication(data, line);
     });
     PostToHost(HostTable<_IMarketIntra>(), MSG_CFGCHANGED, CFGCHANGE_PRODAPPLIED);
 }
@@ -79,18 +79,18 @@ int GetAppliedStklist(unsigned int product, std::vector<tagYCommodityReference>&
 
 bool GetApplyMailParam(tagYCommodityReference& key, unsigned long product, tagTempRightParam& record) {
     const auto* data = HostTable<_IDataInterface>();
-    if (!data || !HostTable<_IConfigFuncs>())
+    if (!Offers(data, &_IDataInterface::CommodityToStrW) || !HostTable<_IConfigFuncs>())
         return false;
     return util::Guarded(false, [&] {
         enum Part { kTime, kName, kPartCount };
-        const std::vector<std::wstring> parts = splitStringExW(ReadApplication(*data, key, product), L"|");
+        const std::vector<std::wstring> parts = splitStringExW(ReadApplication(data, key, product), L"|");
         if (parts.size() < kPartCount)
             return false;
         record = {.serverSeq = util::ToInt64(parts[kTime]), .productId = product, .key = key};
         util::CopyPadded(record.name, parts[kName]);
 
         tagMailSrvSeq mail{.serverSeq = record.serverSeq};
-        if (!Succeeded(data->DoInfoCmd(MAILCMD_SEQBYSRV, &mail), Success::Positive))
+        if (!Succeeded(HostCall(data, &_IDataInterface::DoInfoCmd, MAILCMD_SEQBYSRV, &mail), Success::Positive))
             return false;
         record.mailSeq = mail.seq;
         return true;

@@ -15,8 +15,7 @@ namespace {
 constexpr long kMostItemsToMergeInFront = 400;
 
 void SendCommand(DWORD command, void* record) {
-    if (const auto* keyboard = HostTable<_ISmartKBFuncs>())
-        keyboard->SmartKBCommand(command, record);
+    HostCall(HostTable<_ISmartKBFuncs>(), &_ISmartKBFuncs::SmartKBCommand, command, record);
 }
 
 // Appends as many as there is room for, and answers how many that were.

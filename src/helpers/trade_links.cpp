@@ -11,13 +11,15 @@
 
 #include <algorithm>
 
+using namespace plinth;
+
 namespace {
 
 constexpr wchar_t kFromSection[] = L"LINK";
 constexpr wchar_t kToSection[] = L"TRADE.F12";
 constexpr size_t kLongestName = 1023;
 
-void ImportLinks(const _IIniFuncs& settings, const std::wstring& file) {
+void ImportLinks(const _IIniFuncs* settings, const std::wstring& file) {
     // Read once: thousands of links, each read from the disk, would keep the caller waiting.
     YIniMapMemory links;
     links.LoadFromFile(file);
@@ -28,14 +30,15 @@ void ImportLinks(const _IIniFuncs& settings, const std::wstring& file) {
         return CYkProfile::GetPrivateProfileStringW(kFromSection, key, L"", links);
     };
     const auto write = [&](const std::wstring& key, const std::wstring& text) {
-        settings.WriteLongString(kToSection, key.c_str(), text.c_str(), nullptr, CFGTYPE_GLOBAL);
+        HostCall(settings, &_IIniFuncs::WriteLongString, kToSection, key.c_str(), text.c_str(), nullptr,
+                 CFGTYPE_GLOBAL);
     };
 
     // A damaged file may count billions of links. The count written is the one held to, as the links written are.
     const int count = std::min(readNumber(L"TradeCount", 0), int{plinth::kLongestSettingsList});
     if (count <= 0)
         return;
-    settings.WriteLongInt(kToSection, L"TradeCount", count, nullptr, CFGTYPE_GLOBAL);
+    HostCall(settings, &_IIniFuncs::WriteLongInt, kToSection, L"TradeCount", count, nullptr, CFGTYPE_GLOBAL);
     // The file counts the active link from 1, and the settings from 0.
     write(L"DefaultTrade", std::to_wstring(readNumber(L"ActiveTrade", 1) - 1LL));
     for (int link = 1; link <= count; ++link) {
@@ -50,6 +53,6 @@ void ImportLinks(const _IIniFuncs& settings, const std::wstring& file) {
 } // namespace
 
 void ImportSetUpTradeCfg(_IConfigFuncs* config, const wchar_t* folder) {
-    if (config && config->pIni && !util::ViewOf(folder).empty())
-        util::Guarded([&] { ImportLinks(*config->pIni, util::JoinPath(folder, L"downtrade.ini")); });
+    if (const _IIniFuncs* settings = IniOf(config); settings && !util::ViewOf(folder).empty())
+        util::Guarded([&] { ImportLinks(settings, util::JoinPath(folder, L"downtrade.ini")); });
 }

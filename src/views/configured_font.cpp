@@ -11,8 +11,7 @@ namespace {
 
 // A tip is no function object, and may be shown before any has fetched the table.
 const _IFontFuncs* FontService() {
-    const _IConfigFuncs* config = CachedTable(CFunctionObjEx::m_pIConfig);
-    return config ? config->pFont : nullptr;
+    return SubTable(CachedTable(CFunctionObjEx::m_pIConfig), &_IConfigFuncs::pFont);
 }
 
 } // namespace
@@ -25,13 +24,13 @@ ConfiguredFont& ConfiguredFont::operator=(const ConfiguredFont& other) {
 
 void ConfiguredFont::Make(DWORD id, DWORD defaultId, const wchar_t* name) {
     Free();
-    if (const _IFontFuncs* fonts = FontService())
-        fonts->CreateFont(&m_font, id, defaultId, name);
+    HostCall(FontService(), &_IFontFuncs::CreateFont, &m_font, id, defaultId, name);
 }
 
 void ConfiguredFont::Free() {
-    if (const _IFontFuncs* fonts = m_font ? FontService() : nullptr)
-        fonts->DeleteFont(std::exchange(m_font, nullptr));
+    // Without the slot the font stays, as it does without the service.
+    if (const _IFontFuncs* fonts = m_font ? FontService() : nullptr; Offers(fonts, &_IFontFuncs::DeleteFont))
+        HostCall(fonts, &_IFontFuncs::DeleteFont, std::exchange(m_font, nullptr));
 }
 
 } // namespace plinth

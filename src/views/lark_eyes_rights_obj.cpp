@@ -48,7 +48,8 @@ std::optional<short> LowestLevel(const Rows& rows, Matches matches) {
 const std::wstring& InfoText() {
     constexpr DWORD kRoom = 256;
     static std::wstring text;
-    if (const _IConfigFuncs* config = CFunctionObjEx::m_pIConfig; config && text.empty())
+    if (const _IConfigFuncs* config = CFunctionObjEx::m_pIConfig;
+        Offers(IniOf(config), &_IIniFuncs::GetLongString) && text.empty())
         text = ReadSettingText(config, L"LarkEye", L"InfoShowStr", CFGTYPE_OEMDEFCONF, kRoom, kNoRightsText);
     return text;
 }

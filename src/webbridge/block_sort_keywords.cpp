@@ -43,7 +43,7 @@ std::optional<tagWebRequestRec> ParseSortRequest(const tagWebTextTriple& argumen
                             .function = arguments.second,
                             .argument = arguments.third};
     util::CopyCut(record.blockText, block->before);
-    if (DataService().TextToBlock(record.blockText, &record.block) != OBJR_OK)
+    if (HostCall(DataService(), &_IDataInterface::TextToBlock, record.blockText, &record.block) != OBJR_OK)
         return std::nullopt;
     return record;
 }
@@ -51,7 +51,9 @@ std::optional<tagWebRequestRec> ParseSortRequest(const tagWebTextTriple& argumen
 std::optional<double> SortValueOf(Key& key, WORD field) {
     const auto* fields = CachedTable(CFunctionObjEx::m_pICalc);
     tagFieldRawValue raw{.id = field};
-    if (!fields || !DataService().CheckCommodity(&key) || fields->GetFieldValues(&key, 1, &raw, 1) < 0 || !raw.hasValue)
+    if (!Offers(fields, &_ICalcuFieldFuns::GetFieldValues) ||
+        !HostCall(DataService(), &_IDataInterface::CheckCommodity, &key) ||
+        HostCall(fields, &_ICalcuFieldFuns::GetFieldValues, &key, 1, &raw, 1) < 0 || !raw.hasValue)
         return std::nullopt;
     return double{raw.value};
 }
@@ -83,7 +85,8 @@ void CWebProcess::OnReqBlkData(UINT, NMHDR* header, long* handled) {
 
     // An empty block is refused by its count alone; one that empties before its members are read is still watched.
     tagBlockMemberCount count{.kind = block.kind, .id = block.id};
-    if (DataService().GetInfo(INFOCMD_BLOCK_MEMBERS, &count) != OBJR_OK || count.count <= 0)
+    if (HostCall(DataService(), &_IDataInterface::GetInfo, INFOCMD_BLOCK_MEMBERS, &count) != OBJR_OK ||
+        count.count <= 0)
         return;
     const auto members =
         FetchItems(DataService(), INFOCMD_BLOCK_MEMBERS, tagBlockMemberQuery{.kind = block.kind, .id = block.id},

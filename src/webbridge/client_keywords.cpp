@@ -44,7 +44,7 @@ void CWebProcess::OnNotifyGetHtml(UINT, NMHDR* header, long* handled) {
     std::wstring text = arguments.third;
     tagHtmlRequest request{.text = text.data(), .length = static_cast<DWORD>(text.size())};
     // A refusal must not reach the page as a request id.
-    const long answer = DataService().DoInfoCmd(MAILCMD_GETHTML, &request);
+    const long answer = HostCall(DataService(), &_IDataInterface::DoInfoCmd, MAILCMD_GETHTML, &request);
     if (answer < 0)
         return;
 

@@ -21,7 +21,7 @@ std::vector<std::wstring> FieldsOf(const PageCall& call) {
 template <class Record>
 bool Send(DWORD command, std::span<Record> records) {
     tagAddressList<Record> list{.count = static_cast<long>(records.size()), .items = records.data()};
-    return !records.empty() && DataService().DoInfoCmd(command, &list) > 0;
+    return !records.empty() && HostCall(DataService(), &_IDataInterface::DoInfoCmd, command, &list) > 0;
 }
 
 // From "account|name|description|group".

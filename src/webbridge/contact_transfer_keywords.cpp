@@ -34,7 +34,7 @@ bool Exchange(DWORD command, AddressBook& book) {
                           .groups = book.groups.data(),
                           .contactCount = static_cast<long>(book.contacts.size()),
                           .contacts = book.contacts.data()};
-    if (DataService().DoInfoCmd(command, &record) < 0)
+    if (HostCall(DataService(), &_IDataInterface::DoInfoCmd, command, &record) < 0)
         return false;
     book.groups.resize(ClampCount(record.groupCount, book.groups.size()));
     book.contacts.resize(ClampCount(record.contactCount, book.contacts.size()));
@@ -43,7 +43,7 @@ bool Exchange(DWORD command, AddressBook& book) {
 
 std::optional<AddressBook> FetchAddressBook() {
     tagAddressBookCount counts;
-    if (DataService().GetInfo(MAILCMD_EXPORTCONTACTS, &counts) < 0)
+    if (HostCall(DataService(), &_IDataInterface::GetInfo, MAILCMD_EXPORTCONTACTS, &counts) < 0)
         return std::nullopt;
     AddressBook book;
     book.groups.resize(std::max(0L, counts.groupCount));

@@ -112,9 +112,8 @@ void CWebProcess::OnAccessNotice(const std::wstring& text) {
 }
 
 void CWebProcess::OnHoldingsReady() {
-    if (!m_pIEmbedTrade || !m_pIEmbedTrade->pData)
-        return;
-    auto holdings = TryFetchList(*m_pIEmbedTrade->pData, TRADEINFO_HOLDINGS, tagHoldQuery{}, tagHoldList{});
+    auto holdings = TryFetchList(SubTable(m_pIEmbedTrade, &_IEmbedTradeFuncs::pData), TRADEINFO_HOLDINGS,
+                                 tagHoldQuery{}, tagHoldList{});
     if (!holdings)
         return;
     m_holdCount = static_cast<int>(holdings->size());
@@ -156,14 +155,14 @@ void CWebProcess::OnHtmlReady(WORD number) {
     const auto request = std::ranges::find(m_htmlRequests, number, &tagWebTextPair::number);
     if (request == m_htmlRequests.end())
         return;
-    const _IDataInterface& data = DataService();
+    const _IDataInterface* data = DataService();
     tagHtmlTextCount length{.number = number};
-    if (data.GetInfo(MAILCMD_HTMLTEXT, &length) != OBJR_OK)
+    if (HostCall(data, &_IDataInterface::GetInfo, MAILCMD_HTMLTEXT, &length) != OBJR_OK)
         return;
     // Fetched even when it is empty. The host terminates the text, and the count that it writes back is not read.
     std::vector<wchar_t> text(static_cast<size_t>(std::max(length.count, 0L)) + 1);
     tagHtmlText fetch{.number = number, .count = length.count, .items = text.data()};
-    if (data.DoInfoCmd(MAILCMD_HTMLTEXT, &fetch) != OBJR_OK)
+    if (HostCall(data, &_IDataInterface::DoInfoCmd, MAILCMD_HTMLTEXT, &fetch) != OBJR_OK)
         return;
     const std::wstring function = std::move(request->function);
     m_htmlRequests.erase(request);

@@ -201,7 +201,7 @@ std::vector<Column> ParseColumns(std::wstring_view line) {
 // The bars lie in the buffer's room.
 std::span<const Bar> FetchBars(const Key& key, BYTE option, KeptBuffer<Bar>& buffer) {
     tagHistoryCount counted{.key = key};
-    if (DataService().GetInfo(INFOCMD_HISTORY, &counted) < 0 || counted.count <= 0)
+    if (HostCall(DataService(), &_IDataInterface::GetInfo, INFOCMD_HISTORY, &counted) < 0 || counted.count <= 0)
         return {};
     const size_t room = static_cast<size_t>(counted.count) + HISTORY_SPARE_BARS;
 
@@ -214,7 +214,9 @@ std::span<const Bar> FetchBars(const Key& key, BYTE option, KeptBuffer<Bar>& buf
             work[index] = std::make_unique_for_overwrite<Bar[]>(room);
         query.buffers[index] = work[index] ? work[index].get() : bars.data();
     }
-    return bars.first(DataService().DoInfoCmd(INFOCMD_HISTORY, &query) < 0 ? 0 : ClampCount(query.count, room));
+    return bars.first(HostCall(DataService(), &_IDataInterface::DoInfoCmd, INFOCMD_HISTORY, &query) < 0
+                          ? 0
+                          : ClampCount(query.count, room));
 }
 
 // Every row ends in a row break, the last one too.

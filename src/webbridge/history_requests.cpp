@@ -23,14 +23,15 @@ bool HasCapitalChanges(const Key& key) {
 std::vector<WORD> RequestHistory(Key key, DWORD barCount) {
     std::vector<WORD> pending;
     const auto book = [&](WORD dataType, void* request) {
-        if (const DWORD number = RequestNumberOf(DataService().PrepareData(dataType, request)))
+        if (const DWORD number =
+                RequestNumberOf(HostCall(DataService(), &_IDataInterface::PrepareData, dataType, request)))
             pending.push_back(LOWORD(number));
     };
     if (HasCapitalChanges(key))
         book(DATATYPE_CAPITAL_CHANGES, &key);
 
     tagYkDateTime tradeDate{};
-    DataService().GetTradeDate(&tradeDate, &key);
+    HostCall(DataService(), &_IDataInterface::GetTradeDate, &tradeDate, &key);
     tagHistoryRequest request{.key = key,
                               .allBars = barCount == 0,
                               .barCount = barCount,

@@ -30,8 +30,7 @@ std::wstring Goto(const _IMarketIntra& main, std::wstring command, std::wstring_
         command.append(halves->before).append(L" ").append(halves->after);
     else
         command.append(target);
-    if (const auto* commands = main.pCommand)
-        commands->ExecCommand(command.c_str());
+    HostCall(SubTable(&main, &_IMarketIntra::pCommand), &_ICommandFuncs::ExecCommand, command.c_str());
     return {};
 }
 
@@ -57,7 +56,7 @@ std::wstring WebKeywords::Color(CWebProcess&, const Tables& tables, const Argume
 std::wstring WebKeywords::SuitUrl(CWebProcess&, const Tables& tables, const Arguments& arguments) {
     tagSuiteUrl record{};
     if (util::CopyWhole(record.name, arguments.a1))
-        tables.data->DoInfoCmd(INFOCMD_SUITE_URL, &record);
+        HostCall(tables.data, &_IDataInterface::DoInfoCmd, INFOCMD_SUITE_URL, &record);
     return std::wstring(util::FieldText(record.url));
 }
 

@@ -82,9 +82,8 @@ std::wstring TableText(size_t rows, size_t columns) {
 }
 
 bool FormatFields(const tagYCommodityReference& key, std::span<tagFieldShowValue> records) {
-    const auto* formatter = CachedTable(CFunctionObjEx::m_pICalc);
-    return formatter &&
-           formatter->GetFieldTexts(&key, 1, records.data(), static_cast<WORD>(records.size()), nullptr) == OBJR_OK;
+    return HostCall(CachedTable(CFunctionObjEx::m_pICalc), &_ICalcuFieldFuns::GetFieldTexts, &key, 1, records.data(),
+                    static_cast<WORD>(records.size()), nullptr) == OBJR_OK;
 }
 
 std::optional<std::wstring> FieldRow(const tagYCommodityReference& key, std::span<const WORD> fields) {

@@ -75,7 +75,8 @@ LRESULT CMarketWebCtrl::OnCfgChanged(WPARAM flags, LPARAM data) {
 LRESULT CMarketWebCtrl::OnCommChanged(WPARAM, LPARAM) {
     CFunctionObj* view = ActiveView(m_pIMainMarket);
     tagCommodityParam commodity;
-    if (view && m_pIData && view->GetParam(IDOBJP_COMMODITY, &commodity) == OBJR_OK)
-        CallPage(L"Conload", {CommodityName(*m_pIData, commodity.key)});
+    if (view && Offers(m_pIData, &_IDataInterface::GetCommodityName) &&
+        view->GetParam(IDOBJP_COMMODITY, &commodity) == OBJR_OK)
+        CallPage(L"Conload", {CommodityName(m_pIData, commodity.key)});
     return 0;
 }

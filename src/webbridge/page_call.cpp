@@ -66,44 +66,8 @@ std::optional<BYTE> ParseByte(std::wstring_view text) {
     return static_cast<BYTE>(number);
 }
 
-const _IDataInterface& DataService() {
-    constexpr auto fail = [](auto...) { return OBJR_NOSERVICE; };
-    static constexpr _IDataInterface kMissing{
-        .cbSize = sizeof(_IDataInterface),
-        .CheckCommodity = [](tagYCommodityReference*) { return false; },
-        .GetFuturesFlags = [](const tagYCommodityReference*) { return BYTE{}; },
-        .IsHoliday = fail,
-        .GetTradeDate = fail,
-        .GetMarketState = fail,
-        .MarketFromText = fail,
-        .MarketToText = fail,
-        .SetCodeText = fail,
-        .GetShortCodeText = fail,
-        .SetCodeTextEx = fail,
-        .GetCodeText = fail,
-        .CommodityToStrA = fail,
-        .CommodityToStrW = fail,
-        .StrToCommodity = fail,
-        .GetCommodityName = fail,
-        .AddToBlock = fail,
-        .DelFromBlock = fail,
-        .SaveBlock = fail,
-        .FindBlock = fail,
-        .TextToBlock = fail,
-        .PrepareData = fail,
-        .CancelPrepareData = fail,
-        .DeleteData = fail,
-        .GetFieldRecords = fail,
-        .GetInfo = fail,
-        .DoInfoCmd = fail,
-        .SaveWebData = fail,
-        .GetWebDataSize = fail,
-        .LoadWebData = fail,
-        .CheckInFile = fail,
-        .RuntimeNameToId = fail,
-    };
-    const _IDataInterface* data = CachedTable(CFunctionObjEx::m_pIData);
-    return data ? *data : kMissing;
+const _IDataInterface* DataService() {
+    return CachedTable(CFunctionObjEx::m_pIData);
 }
 
 } // namespace plinth

@@ -1,6 +1,8 @@
 // How a keyword's handler reads its arguments, reaches the host's data and writes its reply.
 #pragma once
 
+#include "frame/host_calls.h"
+
 #include <plinth/webbridge/web_process.h>
 
 #include <util/text.h>
@@ -60,8 +62,8 @@ inline CStringArray ArgumentsAfterName(const std::vector<std::wstring>& call) {
     return arguments;
 }
 
-// The host's data table. While that is missing, one whose every slot fails.
-const _IDataInterface& DataService();
+// The host's data table; null while it is missing. Its slots are called through HostCall.
+const _IDataInterface* DataService();
 
 // What to keep of an answer of PrepareData: 0, which matches no reply, for a refusal.
 inline DWORD RequestNumberOf(long answer) {

@@ -120,7 +120,7 @@ void CWebProcess::OnConnectMarket(UINT code, NMHDR* header, long* handled) {
         if (!market)
             continue;
         m_awaitedMarkets.insert(*market);
-        if (DataService().GetMarketState(*market) == MARKETSTATE_CONNECTED)
+        if (HostCall(DataService(), &_IDataInterface::GetMarketState, *market) == MARKETSTATE_CONNECTED)
             connected.push_back(text);
     }
     call.Reply(util::Join(connected, L"|"));
@@ -133,5 +133,6 @@ void CWebProcess::RequestDynData() {
          std::span(m_holdRecords).first(ClampCount(m_holdCount, std::numeric_limits<WORD>::max())))
         keys.push_back(holding.key);
     tagHoldQuoteRequest request{static_cast<WORD>(keys.size()), keys.data()};
-    m_holdQuoteRequest = RequestNumberOf(DataService().PrepareData(DATATYPE_HOLD_QUOTES, &request));
+    m_holdQuoteRequest =
+        RequestNumberOf(HostCall(DataService(), &_IDataInterface::PrepareData, DATATYPE_HOLD_QUOTES, &request));
 }

@@ -14,7 +14,7 @@ template <class Item>
 DWORD RequestQuotes(WORD dataType, const std::vector<Item>& list, std::span<const WORD> fields) {
     tagQuoteRequest request{list.data(), static_cast<WORD>(list.size()), fields.data(),
                             static_cast<WORD>(fields.size())};
-    return RequestNumberOf(DataService().PrepareData(dataType, &request));
+    return RequestNumberOf(HostCall(DataService(), &_IDataInterface::PrepareData, dataType, &request));
 }
 
 } // namespace plinth

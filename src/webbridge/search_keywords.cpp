@@ -64,7 +64,7 @@ void CWebProcess::OnNotifySysSearch(UINT, NMHDR* header, long* handled) {
     std::wstring key = fields[kKey];
     std::ranges::transform(key, key.begin(), [](wchar_t c) { return static_cast<wchar_t>(towupper(c)); });
     util::CopyCut(search.key, key);
-    if (keyboard->SmartKBSearch(&search) != OBJR_OK)
+    if (HostCall(keyboard, &_ISmartKBFuncs::SmartKBSearch, &search) != OBJR_OK)
         return;
 
     items.resize(ClampCount(search.count, items.size()));

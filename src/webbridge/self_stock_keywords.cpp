@@ -11,7 +11,7 @@ using namespace plinth;
 namespace {
 
 using Key = tagYCommodityReference;
-using BlockChange = decltype(_IDataInterface::AddToBlock);
+using BlockChange = decltype(&_IDataInterface::AddToBlock);
 
 // Below this number pages count the user's blocks from 0, whose IDs begin at 1; from it on they name IDs from 0.
 constexpr long kFirstNumberById = 200;
@@ -28,13 +28,13 @@ WORD BlockIdOf(long pageNumber) {
 
 long CountOfBlocks() {
     tagBlockListCount query{.kind = BLOCKKIND_SELF_SELECTED};
-    return DataService().GetInfo(INFOCMD_BLOCK_LIST, &query) < 0 ? 0 : query.count;
+    return HostCall(DataService(), &_IDataInterface::GetInfo, INFOCMD_BLOCK_LIST, &query) < 0 ? 0 : query.count;
 }
 
 // The host's answer: the number of stocks affected, or a negative one for a refusal.
 long ChangeBlock(BlockChange change, long pageNumber, const Key& key) {
     const tagYBlockInfo block{.kind = BLOCKKIND_SELF_SELECTED, .id = BlockIdOf(pageNumber)};
-    return change(&key, 1, &block);
+    return HostCall(DataService(), change, &key, 1, &block);
 }
 
 void Report(const PageCall& call, long reply, const std::wstring& message, UINT icon) {
@@ -117,7 +117,7 @@ void CWebProcess::OnAddSelfStk(UINT, NMHDR* header, long* handled) {
     const auto key = FindOneStock(*texts);
     if (!key)
         ReportFailure(call, L"该商品在系统中不存在!");
-    else if (ChangeBlock(DataService().AddToBlock, number, *key) < 0) // With 0 the stock was there already.
+    else if (ChangeBlock(&_IDataInterface::AddToBlock, number, *key) < 0) // With 0 the stock was there already.
         ReportFailure(call, kAddFailed);
     else
         Report(call, number, L"已成功加入自选股板块!", MB_ICONINFORMATION);
@@ -132,16 +132,16 @@ void CWebProcess::OnDelSelfStk(UINT, NMHDR* header, long* handled) {
 
     const long number = YK_wtol(lines->before);
     const auto key = FindOneStock(*texts);
-    if (key && ChangeBlock(DataService().DelFromBlock, number, *key) > 0)
+    if (key && ChangeBlock(&_IDataInterface::DelFromBlock, number, *key) > 0)
         Report(call, number, L"已成功从自选股板块删除!", MB_ICONINFORMATION);
     else
         ReportFailure(call, L"删除自选股失败!");
 }
 
 void CWebProcess::OnAddSelfStkList(UINT, NMHDR* header, long* handled) {
-    ChangeList({header, handled}, DataService().AddToBlock, L"成功添加%d个自选股", kAddFailed);
+    ChangeList({header, handled}, &_IDataInterface::AddToBlock, L"成功添加%d个自选股", kAddFailed);
 }
 
 void CWebProcess::OnDelSelfStkList(UINT, NMHDR* header, long* handled) {
-    ChangeList({header, handled}, DataService().DelFromBlock, L"成功删除%d个自选股", L"删除自选股失败");
+    ChangeList({header, handled}, &_IDataInterface::DelFromBlock, L"成功删除%d个自选股", L"删除自选股失败");
 }

@@ -36,12 +36,13 @@ bool HasOverlongSegment(const std::vector<std::wstring>& segments) {
 
 std::wstring LoadFromHost(long type, const std::wstring& key) {
     long size = 0;
-    if (DataService().GetWebDataSize(type, key.c_str(), &size) < 0 || size < 0)
+    if (HostCall(DataService(), &_IDataInterface::GetWebDataSize, type, key.c_str(), &size) < 0 || size < 0)
         return {};
     std::wstring data(static_cast<size_t>(size) + 1, L'\0');
     wchar_t tag[20] = {};
     long tagSize = std::size(tag);
-    if (DataService().LoadWebData(type, key.c_str(), tag, &tagSize, data.data(), &size) < 0)
+    if (HostCall(DataService(), &_IDataInterface::LoadWebData, type, key.c_str(), tag, &tagSize, data.data(), &size) <
+        0)
         return {};
     return std::wstring(util::FieldText(tag)).append(kLineBreak).append(util::FieldText(data));
 }
@@ -93,9 +94,9 @@ void CWebProcess::OnSaveData(UINT, NMHDR* header, long* handled) {
     if (type == kTypePageSection)
         call.ReplyNumber(WriteLongString(kPageSection, key, mode == kRemove ? L"" : data, CFGTYPE_TMPMEM) > 0);
     else if (mode == kRemove)
-        call.ReplyNumber(DataService().SaveWebData(type, key, nullptr) >= 0);
+        call.ReplyNumber(HostCall(DataService(), &_IDataInterface::SaveWebData, type, key, nullptr) >= 0);
     else if (mode == kStore)
-        call.ReplyNumber(DataService().SaveWebData(type, key, data));
+        call.ReplyNumber(HostCall(DataService(), &_IDataInterface::SaveWebData, type, key, data));
 }
 
 void CWebProcess::OnLoadData(UINT, NMHDR* header, long* handled) {

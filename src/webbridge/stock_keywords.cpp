@@ -28,7 +28,7 @@ constexpr size_t kLongestCommodityPart = 127;
 
 std::wstring NameOf(const Key& key) {
     tagFieldRawValue name{.id = FIELD_NAME};
-    DataService().GetFieldRecords(&key, 1, &name, 1);
+    HostCall(DataService(), &_IDataInterface::GetFieldRecords, &key, 1, &name, 1);
     return std::wstring(util::FieldText(name.text));
 }
 
@@ -59,7 +59,7 @@ std::optional<Key> KeyByPosition(std::wstring_view text) {
 std::optional<tagOrderRecord> OrderFor(const Key& key) {
     constexpr int kShortCodeLength = 6;
     tagOrderRecord order{.market = key.market};
-    DataService().GetShortCodeText(order.shortCode, kShortCodeLength, &key);
+    HostCall(DataService(), &_IDataInterface::GetShortCodeText, order.shortCode, kShortCodeLength, &key);
     tagFieldShowValue name{.id = FIELD_NAME};
     if (!FormatFields(key, {&name, 1}))
         return std::nullopt;
@@ -68,8 +68,7 @@ std::optional<tagOrderRecord> OrderFor(const Key& key) {
 }
 
 const _ITradeOrderFuncs* OrderService() {
-    const auto* trade = CachedTable(CFunctionObjEx::m_pIEmbedTrade);
-    return trade ? trade->pOrder : nullptr;
+    return SubTable(CachedTable(CFunctionObjEx::m_pIEmbedTrade), &_IEmbedTradeFuncs::pOrder);
 }
 
 } // namespace
@@ -124,7 +123,7 @@ void CWebProcess::OnStkBidAsk(UINT, NMHDR* header, long* handled) {
     if (side == std::end(kOrderSides) || !orders)
         return;
     order->direction = side->direction;
-    orders->ShowOrder(side->kind, &*key, &*order, sizeof(*order));
+    HostCall(orders, &_ITradeOrderFuncs::ShowOrder, side->kind, &*key, &*order, sizeof(*order));
 }
 
 // A fund is named by its code alone, and need not be quoted in any market.
@@ -134,8 +133,7 @@ void CWebProcess::OnFundBidAsk(UINT, NMHDR* header, long* handled) {
     if (lines.size() < kLineCount)
         return;
     const Key key = KeyOfCode(DataService(), MARKET_SHANGHAI, lines[kCode], CodeForm::Wide, kNoRoomLimit);
-    if (const auto* orders = OrderService())
-        orders->FundOrder(YK_wtol(lines[kOrderKind]), &key);
+    HostCall(OrderService(), &_ITradeOrderFuncs::FundOrder, YK_wtol(lines[kOrderKind]), &key);
 }
 
 void CWebProcess::OnDynWarn(UINT, NMHDR* header, long* handled) {

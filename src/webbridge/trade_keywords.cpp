@@ -50,8 +50,7 @@ WORD FunctionOf(std::wstring_view command) {
 }
 
 const _ITradeDataFuncs* TradeService() {
-    const auto* trade = CachedTable(CFunctionObjEx::m_pIEmbedTrade);
-    return trade ? trade->pData : nullptr;
+    return SubTable(CachedTable(CFunctionObjEx::m_pIEmbedTrade), &_IEmbedTradeFuncs::pData);
 }
 
 // An empty text is one empty piece.
@@ -113,7 +112,7 @@ void Answer(const PageCall& call, const CWnd* owner, const TradeQuery& query, st
         return;
     const auto fields = ParseFields(fieldList, query.withheld);
     tagWTRequest request = MakeRequest(owner->GetSafeHwnd(), query.function, parameters, fields);
-    if (trade->QueryData(query.requestWord, &request) == OBJR_OK)
+    if (HostCall(trade, &_ITradeDataFuncs::QueryData, query.requestWord, &request) == OBJR_OK)
         call.Reply(request.reply);
 }
 
@@ -185,15 +184,16 @@ void CWebProcess::OnGetTradeStatus(UINT, NMHDR* header, long* handled) {
     const long what = YK_wtol(call.Argument());
     if (what < 0 || what > TRADESTATUS_LAST)
         call.ReplyNumber(-1);
-    else if (const auto* trade = CachedTable(m_pIEmbedTrade); trade && trade->pStatus)
-        call.ReplyNumber(trade->pStatus->GetTradeStatus(what));
+    else if (const auto* status = SubTable(CachedTable(m_pIEmbedTrade), &_IEmbedTradeFuncs::pStatus);
+             Offers(status, &_ITradeStatusFuncs::GetTradeStatus))
+        call.ReplyNumber(HostCall(status, &_ITradeStatusFuncs::GetTradeStatus, what));
 }
 
 void CWebProcess::OnPrepareTradeData(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     const auto lines = util::SplitOnce(call.Arguments().first, kLineBreak);
     const auto* trade = TradeService();
-    if (!trade || !Owner() || !lines || lines->before.empty())
+    if (!Offers(trade, &_ITradeDataFuncs::SendRequest) || !Owner() || !lines || lines->before.empty())
         return;
 
     // Booked first, because a trade service that has the data at hand may answer before it returns.
@@ -203,7 +203,7 @@ void CWebProcess::OnPrepareTradeData(UINT, NMHDR* header, long* handled) {
     const auto parameters = ParseParameters(lines->after);
     tagWTRequest request = MakeRequest(Owner()->GetSafeHwnd(), booked.number, parameters);
     const auto alive = WatchLifetime();
-    const bool accepted = trade->SendRequest(TRADEREQ_PREPARE, &request) == OBJR_OK;
+    const bool accepted = HostCall(trade, &_ITradeDataFuncs::SendRequest, TRADEREQ_PREPARE, &request) == OBJR_OK;
     call.ReplyNumber(accepted);
     if (accepted || !alive)
         return;
@@ -228,7 +228,7 @@ long CWebProcess::OnWTDataReturn(WPARAM function, LPARAM) {
 void CWebProcess::OnPrepareWTHold(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     const auto* trade = TradeService();
-    if (!trade)
+    if (!Offers(trade, &_ITradeDataFuncs::SendRequest))
         return;
     const auto* function = reinterpret_cast<const wchar_t*>(static_cast<tagWebCallNMHDR*>(header)->p1);
     StopTimer(m_holdQueryTimer);
@@ -238,7 +238,7 @@ void CWebProcess::OnPrepareWTHold(UINT, NMHDR* header, long* handled) {
 
     tagHoldListRequest request{};
     const auto alive = WatchLifetime();
-    trade->SendRequest(TRADEREQ_HOLD_LIST, &request);
+    HostCall(trade, &_ITradeDataFuncs::SendRequest, TRADEREQ_HOLD_LIST, &request);
     if (!alive)
         return;
     m_holdQueryPending = true;

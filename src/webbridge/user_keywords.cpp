@@ -54,7 +54,7 @@ void CWebProcess::OnGetPassport(UINT, NMHDR* header, long* handled) {
         return;
 
     const auto request = std::make_unique<tagRuntimeValueParam>();
-    const long named = DataService().RuntimeNameToId(lines[kItem].c_str());
+    const long named = HostCall(DataService(), &_IDataInterface::RuntimeNameToId, lines[kItem].c_str());
     request->itemId = named >= 0 ? named : WToI(lines[kItem]);
     request->argument = WToI(lines[kArgument]);
     account->GetParam(IDOBJP_RUNTIMEVALUE, request.get());

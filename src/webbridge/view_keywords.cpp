@@ -45,8 +45,9 @@ std::wstring DescribeAllViews(const _IObjFactoryFuncs* factory) {
     size_t count = 0;
     for (int batch = 0; factory && batch < kBatches; ++batch) {
         const size_t room = kMostViews - count;
-        count +=
-            ClampCount(factory->GetViewList(static_cast<long>(count), views.data(), static_cast<long>(room)), room);
+        count += ClampCount(HostCall(factory, &_IObjFactoryFuncs::GetViewList, static_cast<long>(count), views.data(),
+                                     static_cast<long>(room)),
+                            room);
     }
     if (count == 0)
         return {};
@@ -91,7 +92,7 @@ void CWebProcess::OnYkWndMsg(UINT, NMHDR* header, long* handled) {
     call.Reply(L".");
     const auto lines = call.Lines();
     DWORD message = 0;
-    if (lines.size() >= kLineCount && NotifierOf(CachedTable(m_pIMainMarket)) &&
+    if (lines.size() >= kLineCount && Offers(NotifierOf(CachedTable(m_pIMainMarket)), &_INotifierFuncs::SendComboCmd) &&
         CYNameIDConverter::MsgStr2ID(lines[kName].c_str(), message) == CYNameIDConverter::kMessageFound)
         call.ReplyNumber(SendToHost(m_pIMainMarket, message, WordOf(lines[kWParam]), WordOf(lines[kLParam])));
 }
@@ -104,8 +105,7 @@ void CWebProcess::OnNotifyRegion(UINT, NMHDR* header, long* handled) {
 
 void CWebProcess::OnNotifyGuide(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
-    if (const auto* core = HostTable<_IHostCore>())
-        core->ShowGuide(WToL(call.Argument()), TRUE);
+    HostCall(HostTable<_IHostCore>(), &_IHostCore::ShowGuide, WToL(call.Argument()), TRUE);
 }
 
 void CWebProcess::OnPopupYkWebWnd(UINT, NMHDR* header, long* handled) {

@@ -121,8 +121,7 @@ void CWebProcess::AttachCtrlWnd(CYKWebCtrl* control) {
     control->AddJSCallBackFunc(L"ALL", _ObjCallbackFunc, reinterpret_cast<LONG_PTR>(this));
     m_control = control;
     m_controlAlive = control->WatchWnd();
-    if (const auto* factory = FactoryOf(m_pIMainMarket))
-        factory->RegisterWebCtrl(this);
+    HostCall(FactoryOf(m_pIMainMarket), &_IObjFactoryFuncs::RegisterWebCtrl, this);
 }
 
 void CWebProcess::DetachCtrlWnd(CYKWebCtrl* control) {
@@ -133,8 +132,7 @@ void CWebProcess::DetachCtrlWnd(CYKWebCtrl* control) {
         control->DeleteJSCallBackFunc(L"", nullptr, reinterpret_cast<LONG_PTR>(this));
     m_control = nullptr;
     m_controlAlive = {};
-    if (const auto* factory = FactoryOf(m_pIMainMarket))
-        factory->UnregisterWebCtrl(this);
+    HostCall(FactoryOf(m_pIMainMarket), &_IObjFactoryFuncs::UnregisterWebCtrl, this);
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the page may free the text that the name came from.

@@ -13,8 +13,10 @@ int g_hostTable;
 
 long Resolve(DWORD moduleId, void** table) {
     g_asked.push_back(moduleId);
-    if (moduleId == 0xBAD)
+    if (moduleId == 0xBAD) {
+        *table = &g_hostTable;
         throw std::runtime_error("host failure");
+    }
     if (moduleId != 0x1000000)
         return -42;
     *table = &g_hostTable;
@@ -59,6 +61,7 @@ TEST(EntryPointsTest, SurvivesABrokenHost) {
     void* table = nullptr;
     Initialize(Resolve);
     EXPECT_EQ(GetModuleInterface(0xBAD, &table), -1);
+    EXPECT_EQ(table, nullptr) << "what it stored before it threw";
     EXPECT_EQ(GetModuleInterface(0x1000001, nullptr), -7);
     EXPECT_EQ(Initialize(nullptr), 1);
     EXPECT_NE(GetModuleInterface(0x1000000, &table), 1);

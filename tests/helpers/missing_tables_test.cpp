@@ -1,4 +1,5 @@
-// Every helper that asks the host, against a host that lacks a table or fails a call.
+// Every helper that asks the host, against a host that lacks a table, hands over one without slots, throws from its
+// resolver or fails a call.
 #include "support/host_fixture.h"
 
 #include "host/services/channels.h"
@@ -71,6 +72,7 @@ std::vector<Probe> MissingTablesTest::Probes() {
     return {
         {"lon_holiday", {kData}, [this] { return lon_holiday(saturday, &stock); }},
         {"lon_nextday_noholiday", {kData}, [this] { return lon_nextday_noholiday(saturday, &stock).day == 4; }},
+        {"lon_prevday_noholiday", {kData}, [this] { return lon_prevday_noholiday(monday, &stock).day == 1; }},
         {"CalcDays_noholiday", {kData}, [this] { return CalcDays_noholiday(friday, monday, &stock) == 1; }},
         {"IsFutureIdxByComm", {kData}, [this] { return IsFutureIdxByComm(&future); }},
         // Through the field formatter, which keeps the data table that it was first given.
@@ -117,12 +119,22 @@ std::vector<Probe> MissingTablesTest::Probes() {
 }
 
 TEST_F(MissingTablesTest, AHelperGivesUpExactlyWhenItNeedsTheTable) {
-    // With the answer 1 too, the resolver stores no pointer.
-    for (const long answer : {OBJR_ERROR, OBJR_FAILED, OBJR_OK}) {
+    using Lack = std::function<void(DWORD)>;
+    const std::pair<const char*, Lack> lacks[] = {
+        {"refused", [this](DWORD table) { sample.Withdraw(table, OBJR_ERROR); }},
+        {"failed", [this](DWORD table) { sample.Withdraw(table, OBJR_FAILED); }},
+        // With the answer 1 too, the resolver stores no pointer.
+        {"answered without a table", [this](DWORD table) { sample.Withdraw(table, OBJR_OK); }},
+        {"hollow", [this](DWORD table) { sample.Hollow(table); }},
+        {"hollow without sub-tables", [this](DWORD table) { sample.Hollow(table, host::SubTables::Absent); }},
+        {"thrown", [this](DWORD table) { sample.ThrowFor(table); }},
+    };
+    for (const auto& [lack, makeLack] : lacks) {
         for (const DWORD table : {MODID_HOSTCORE, MODID_MAINMARKET, MODID_CONFIG, MODID_DATA, MODID_SMARTKB}) {
-            sample.Withdraw(table, answer);
+            makeLack(table);
             for (const Probe& probe : Probes())
-                EXPECT_EQ(probe.works(), !probe.needs.contains(table)) << probe.name << std::hex << ' ' << table;
+                EXPECT_EQ(probe.works(), !probe.needs.contains(table))
+                    << probe.name << ' ' << lack << ' ' << std::hex << table;
             sample.Restore(table);
         }
     }

@@ -20,7 +20,7 @@ HostTest::HostTest() = default;
 HostTest::~HostTest() = default;
 
 std::wstring TextOf(const tagYCommodityReference& key) {
-    return plinth::CommodityName(host::table<_IDataInterface>, key);
+    return plinth::CommodityName(&host::table<_IDataInterface>, key);
 }
 
 Texts HostTest::Members(WORD blockId) {

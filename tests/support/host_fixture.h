@@ -25,7 +25,7 @@ using Messages = std::vector<host::Message>;
 using Texts = std::vector<std::wstring>;
 
 // Through `sample` a test sees what the host was asked (Calls, Spy, and the records that its services keep) and makes
-// it misbehave (Withdraw, Fail, Replace, FailNthCall). Timers tick only when they are fired.
+// it misbehave (Withdraw, Hollow, ThrowFor, Fail, Replace, FailNthCall). Timers tick only when they are fired.
 class HostTest : public testing::Test {
 protected:
     HostTest();

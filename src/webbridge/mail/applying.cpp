@@ -49,7 +49,7 @@ std::optional<Outcome> Objection(const Attachment& attachment, long op) {
 long CreateBlock(std::wstring_view name, tagYBlockInfo& block) {
     block = {};
     util::CopyCut(block.name, name);
-    return DataService().SaveBlock(&block, TRUE) < 0 ? OBJR_ERROR : OBJR_OK;
+    return HostCall(DataService(), &_IDataInterface::SaveBlock, &block, TRUE) < 0 ? OBJR_ERROR : OBJR_OK;
 }
 
 // A block that comes with the terminal is never emptied: overwriting only adds to it.
@@ -65,7 +65,7 @@ long EmptyUserBlock(const tagYBlockInfo& block, bool confirm, HWND owner) {
     constexpr long kAllMembers = -1;
     if (confirm && YkMessageBox(owner, L"覆盖已有用户版块?", kSavePoolCaption, MB_YESNO) != IDYES)
         return OBJR_NOTDONE;
-    DataService().DelFromBlock(nullptr, kAllMembers, &block);
+    HostCall(DataService(), &_IDataInterface::DelFromBlock, nullptr, kAllMembers, &block);
     return OBJR_OK;
 }
 
@@ -163,5 +163,5 @@ long CWebProcess::ApplyCommPool(const wchar_t* name, const Key* commodities, lon
         prepared = EmptyUserBlock(block, confirm, SafeHwnd(Owner()));
     if (prepared != OBJR_OK)
         return prepared;
-    return DataService().AddToBlock(commodities, count, &block) < 0 ? OBJR_ERROR : OBJR_OK;
+    return HostCall(DataService(), &_IDataInterface::AddToBlock, commodities, count, &block) < 0 ? OBJR_ERROR : OBJR_OK;
 }

@@ -151,10 +151,10 @@ void CWebProcess::OnGetCommDrawLine(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     call.Reply({});
     const auto* service = HostTable<_IDrawLineFuncs>();
-    if (!service) {
+    if (!Offers(service, &_IDrawLineFuncs::GetDrawLineCount)) {
         *handled = FALSE;
         return;
     }
-    call.Reply(util::Join(CommoditiesWithLines(*service), L"|",
+    call.Reply(util::Join(CommoditiesWithLines(service), L"|",
                           [](const Key& key) { return CommodityName(DataService(), key); }));
 }

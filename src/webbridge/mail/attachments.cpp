@@ -44,7 +44,7 @@ std::wstring ListEntry(int id, const Attachment& attachment) {
 
 // A code such as 000001 names an index in one market and a stock in the next.
 std::optional<Key> FindStock(std::wstring_view code) {
-    const _IDataInterface& data = DataService();
+    const _IDataInterface* data = DataService();
     for (const BYTE market : {MARKET_SHANGHAI, MARKET_SHENZHEN, MARKET_HONGKONG}) {
         const auto key = Confirmed(data, KeyOfCode(data, market, code, CodeForm::Narrow, sizeof(Key::code)));
         if (key && !IsStockIndex(*key))

@@ -56,7 +56,8 @@ void PublishType(CWebProcess& process, const PageMail& mail) {
     // The first commodity of a lark code takes the place of whatever is attached.
     const auto codes = splitStringExW(mail.texts.larkCode, L"|");
     tagYCommodityReference key{};
-    if (!codes.empty() && DataService().StrToCommodity(&key, codes[0].c_str()) == OBJR_OK) {
+    if (!codes.empty() &&
+        HostCall(DataService(), &_IDataInterface::StrToCommodity, &key, codes[0].c_str()) == OBJR_OK) {
         SendInformation lark(process);
         lark.Attachment(std::to_wstring(ATTACHTYPE_STOCKS) + L"," + codes[0]);
         lark.Count();

@@ -17,12 +17,13 @@ using Key = tagYCommodityReference;
 
 // Calls one of the service's two pairs of slots; `selection` is what both take first.
 template <class Count, class Fetch, class... Selection>
-std::vector<tagDrawLineRec> FetchLines(Count count, Fetch fetch, Selection... selection) {
+std::vector<tagDrawLineRec> FetchLines(const _IDrawLineFuncs* service, Count count, Fetch fetch,
+                                       Selection... selection) {
     int size = 0;
-    if (count(selection..., &size) != OBJR_OK || size <= 0)
+    if (HostCall(service, count, selection..., &size) != OBJR_OK || size <= 0)
         return {};
     std::vector<tagDrawLineRec> lines(size);
-    const bool fetched = fetch(selection..., lines.data(), &size) == OBJR_OK;
+    const bool fetched = HostCall(service, fetch, selection..., lines.data(), &size) == OBJR_OK;
     lines.resize(fetched ? ClampCount(size, lines.size()) : 0);
     return lines;
 }
@@ -63,10 +64,11 @@ bool OpenChart(const Key& key, tagDrawBlock block) {
 
 } // namespace
 
-std::vector<Key> CommoditiesWithLines(const _IDrawLineFuncs& service) {
+std::vector<Key> CommoditiesWithLines(const _IDrawLineFuncs* service) {
     std::vector<Key> keys;
     std::set<Key> seen;
-    for (const tagDrawLineRec& line : FetchLines(service.GetDrawLineCount, service.GetDrawLines)) {
+    for (const tagDrawLineRec& line :
+         FetchLines(service, &_IDrawLineFuncs::GetDrawLineCount, &_IDrawLineFuncs::GetDrawLines)) {
         Key key{.market = line.head.market, .codeTail = line.head.codeTail};
         std::ranges::copy(line.head.code, key.code);
         if (line.head.kind == DRAWLINEKIND_DEFAULT && seen.insert(key).second)
@@ -80,7 +82,8 @@ std::optional<std::string> PackDrawLines(const Key& key, WORD kind) {
     if (!service)
         return std::nullopt;
     std::string entries;
-    for (const tagDrawLineRec& line : FetchLines(service->GetCommDrawLineCount, service->GetCommDrawLines, &key)) {
+    for (const tagDrawLineRec& line :
+         FetchLines(service, &_IDrawLineFuncs::GetCommDrawLineCount, &_IDrawLineFuncs::GetCommDrawLines, &key)) {
         const std::string_view text = BytesOf(line.text.data(), line.text.size());
         const tagDrawLineEntry entry{line.head, static_cast<DWORD>(text.size())};
         if (line.head.kind == kind)
@@ -100,7 +103,8 @@ bool ShowDrawLines(std::string_view data) {
     const auto key = Confirmed(DataService(), chart->key);
     const auto* service = HostTable<_IDrawLineFuncs>();
     if (!key || !service || !EndsWithAnEntry(entries) ||
-        service->ImportDrawLines(&*key, entries.data(), static_cast<long>(entries.size())) < 0 ||
+        HostCall(service, &_IDrawLineFuncs::ImportDrawLines, &*key, entries.data(), static_cast<long>(entries.size())) <
+            0 ||
         !OpenChart(*key, chart->block))
         return false;
     PostToHost(CFunctionObjEx::m_pIMainMarket, WM_COMMAND, COMMAND_RELOAD_DRAWLINES);

@@ -13,7 +13,7 @@ namespace plinth {
 inline constexpr const wchar_t* kChartViewName = L"TECH";
 
 // The commodities that have lines of the default kind, each once, in the service's order.
-std::vector<tagYCommodityReference> CommoditiesWithLines(const _IDrawLineFuncs& service);
+std::vector<tagYCommodityReference> CommoditiesWithLines(const _IDrawLineFuncs* service);
 
 // The data of an attachment with the commodity's lines of that kind; nothing when there are none.
 std::optional<std::string> PackDrawLines(const tagYCommodityReference& key, WORD kind);

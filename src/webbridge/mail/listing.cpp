@@ -36,8 +36,9 @@ std::optional<Mails> ListBox(std::optional<std::wstring_view> name) {
     tagMailListData data{.named = name.has_value()};
     util::CopyCut(query.box, name.value_or(L""));
     util::CopyCut(data.box, name.value_or(L""));
-    const auto& service = DataService();
-    if (!Succeeded(service.GetInfo(MAILCMD_LIST, &query), Success::Positive) || query.count < 1)
+    const _IDataInterface* service = DataService();
+    if (!Succeeded(HostCall(service, &_IDataInterface::GetInfo, MAILCMD_LIST, &query), Success::Positive) ||
+        query.count < 1)
         return std::nullopt;
     auto mails = FetchItems(service, MAILCMD_LIST, data, query.count, Success::Positive);
     if (mails)
@@ -155,6 +156,7 @@ void CWebProcess::OnGetMailVersion(UINT, NMHDR* header, long* handled) {
 
 void CWebProcess::OnMailRecv(UINT, NMHDR*, long* handled) {
     DWORD request = MAILRECEIVE_ON_DEMAND;
-    *handled = DataService().PrepareData(DATATYPE_RECEIVE_MAIL, &request) > 0 ? OBJR_OK : OBJR_ERROR;
+    *handled = HostCall(DataService(), &_IDataInterface::PrepareData, DATATYPE_RECEIVE_MAIL, &request) > 0 ? OBJR_OK
+                                                                                                           : OBJR_ERROR;
     m_mailReceivePending = true;
 }

@@ -37,7 +37,7 @@ void CWebProcess::OnMailNotice(const tagMailNoticeReply& notice) {
         return;
     } else if (notice.kind == MAILNOTICE_SENT) {
         tagMailSrvSeq numbers{.seq = notice.seq};
-        DataService().DoInfoCmd(MAILCMD_SRVSEQ, &numbers);
+        HostCall(DataService(), &_IDataInterface::DoInfoCmd, MAILCMD_SRVSEQ, &numbers);
         Notice(NoticeText(NoticeKind::MailSent, BytesOf(notice) + L"|" + std::to_wstring(numbers.serverSeq)));
     } else if (notice.kind == MAILNOTICE_RECEIVED) {
         OnMailsReceived(notice.data);

@@ -10,7 +10,7 @@ using namespace plinth;
 
 bool plinth::FindUserBlock(std::wstring_view name, tagYBlockInfo& block) {
     const std::wstring held(util::Cut(name, std::size(block.name) - 1));
-    return DataService().FindBlock(held.c_str(), &block) >= 0;
+    return HostCall(DataService(), &_IDataInterface::FindBlock, held.c_str(), &block) >= 0;
 }
 
 CApplyCommPoolRenameDlg::CApplyCommPoolRenameDlg() : CYBaseDlg(IDD_POOL_RENAME) {}

@@ -37,7 +37,7 @@ void CWebProcess::OnSendMailReceipt(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     // Whatever becomes of the receipt.
     call.Reply(L"0");
-    if (CheckRight(RIGHT_MAIL) || !m_pIConfig)
+    if (CheckRight(RIGHT_MAIL) || !Offers(IniOf(m_pIConfig), &_IIniFuncs::GetLongString))
         return;
     // Asked for before the argument is looked at, even when the argument then comes to nothing.
     const std::wstring from = UserName(m_pIConfig);

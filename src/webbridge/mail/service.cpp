@@ -16,7 +16,8 @@ std::optional<tagMail> CreateMail() {
 std::optional<FetchedMail> FetchMail(long seq) {
     FetchedMail mail{{.seq = static_cast<DWORD>(seq)}};
     tagMailDataQuery query{.headers = &mail.header, .headerCount = 1};
-    if (DataService().GetInfo(MAILCMD_GETDATA, &query) <= 0 || query.headerCount <= 0 || query.length <= 0)
+    if (HostCall(DataService(), &_IDataInterface::GetInfo, MAILCMD_GETDATA, &query) <= 0 || query.headerCount <= 0 ||
+        query.length <= 0)
         return std::nullopt;
 
     const auto room = static_cast<size_t>(query.length);

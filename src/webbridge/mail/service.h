@@ -9,7 +9,7 @@ namespace plinth {
 
 template <class Record>
 long MailCommand(DWORD command, Record& record) {
-    return DataService().DoInfoCmd(command, &record);
+    return HostCall(DataService(), &_IDataInterface::DoInfoCmd, command, &record);
 }
 
 // The header of a new, empty mail.

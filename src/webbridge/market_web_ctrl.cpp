@@ -27,6 +27,7 @@ CMarketWebCtrl::CMarketWebCtrl()
 
 // The window goes while the processes are still there to be released and detached.
 CMarketWebCtrl::~CMarketWebCtrl() {
+    AnnounceRelease();
     CWnd::DestroyWindow();
 }
 

@@ -102,6 +102,7 @@ void CWebProcess::CopyState(const CWebProcess& other) {
 
 CWebProcess::~CWebProcess() {
     util::Guarded([this] {
+        AnnounceRelease();
         CWebProcess::Release();
         DetachCtrlWnd(m_control);
     });

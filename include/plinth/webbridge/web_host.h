@@ -12,6 +12,8 @@ public:
     static constexpr UINT kWebCtrlId = 19000;
 
     using Base::Base;
+    // Before the control and its processes go, so that whoever hears of the release can still use them.
+    ~WebHost() override { this->AnnounceRelease(); }
 
     long SetParam(unsigned long id, void* value) override {
         const long answer = m_webCtrl.SetParam(id, value);

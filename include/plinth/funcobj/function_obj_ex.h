@@ -144,7 +144,8 @@ protected:
     void AnnounceRelease();
 
     long SetYkTimer(tagYkTimerInfo* timer);
-    // Answers the timer's ID, which the host assigns when `id` is 0; 0 without the host.
+    // Answers the timer's ID, which the host assigns when `id` is 0; 0 without the host, and 0 when the host's answer
+    // has ended this object (the timer is then stopped again). Check WatchLifetime before keeping the ID.
     unsigned SetYkTimer(unsigned id, unsigned elapse);
     long KillYkTimer(unsigned id);
 

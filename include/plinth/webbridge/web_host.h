@@ -51,9 +51,12 @@ public:
             ReLayout();
     }
     BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    // The control tells the host that its process goes, and the host's answer may end this window.
     void OnDestroy() {
+        const auto alive = this->WatchLifetime();
         m_webCtrl.DestroyWindow();
-        Base::OnDestroy();
+        if (alive)
+            Base::OnDestroy();
     }
     void OnSetFocus(CWnd* previous) { m_webCtrl.OnSetFocus(previous); }
     LRESULT OnWTDataReturn(WPARAM wParam, LPARAM lParam) { return m_webCtrl.OnWTDataReturn(wParam, lParam); }

@@ -154,6 +154,8 @@ void CWebProcess::OnGetMailVersion(UINT, NMHDR* header, long* handled) {
 
 void CWebProcess::OnMailRecv(UINT, NMHDR*, long* handled) {
     DWORD request = MAILRECEIVE_ON_DEMAND;
+    const auto alive = WatchLifetime();
     *handled = DataService().PrepareData(DATATYPE_RECEIVE_MAIL, &request) > 0 ? OBJR_OK : OBJR_ERROR;
-    m_mailReceivePending = true;
+    if (alive)
+        m_mailReceivePending = true;
 }

@@ -84,6 +84,12 @@ bool AdmitCall(const char* slotName) {
     return ++g_host->m_callCount != g_host->m_failingCall;
 }
 
+void NoteAnswer(const char* slotName) {
+    // A copy, so that the hook may replace itself.
+    if (g_host && g_host->m_onAnswer)
+        std::function(g_host->m_onAnswer)(slotName);
+}
+
 SampleHost::SampleHost(HostOptions options) : m_options(std::move(options)) {
     g_host = this;
     m_tables = {{MODID_CONFIG, &Config()}, {MODID_CALCFIELD, &Fields()}};

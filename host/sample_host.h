@@ -7,6 +7,7 @@
 #include <plinth/fieldfmt/field_table.h>
 #include <plinth/frame.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -124,6 +125,10 @@ public:
     void ThrowFor(DWORD moduleId);
     void Restore(DWORD moduleId);
 
+    // Runs `hook` after each slot has answered and before its answer reaches the library, as a host does whose answer
+    // goes on to close a window or delete an object. An empty hook ends that.
+    void OnAnswer(std::function<void(std::string_view slotName)> hook) { m_onAnswer = std::move(hook); }
+
     // Makes the nth call from now fail, whichever slot it is for, or the resolver.
     void FailNthCall(size_t n) { m_failingCall = m_callCount + n; }
     size_t CallCount() const { return m_callCount; }
@@ -133,6 +138,7 @@ public:
 
 private:
     friend bool AdmitCall(const char* slotName);
+    friend void NoteAnswer(const char* slotName);
     static long Resolve(DWORD moduleId, void** table);
 
     HostOptions m_options;
@@ -144,6 +150,7 @@ private:
     std::map<std::type_index, Service*> m_serviceByType;
     std::vector<void (*)()> m_slotResets;
     std::vector<std::string> m_calls;
+    std::function<void(std::string_view slotName)> m_onAnswer;
     size_t m_callCount = 0;
     size_t m_failingCall = 0;
 };

@@ -12,6 +12,8 @@ inline Table table{.cbSize = sizeof(Table)};
 
 // Counts and records a call. False when it is the one that was told to fail.
 bool AdmitCall(const char* slotName);
+// Tells whoever watches the host's answers that the slot has answered, before the answer reaches the caller.
+void NoteAnswer(const char* slotName);
 
 template <auto Member>
 struct Slot;
@@ -26,7 +28,13 @@ struct Slot<Member> {
     // False and no flags, or a negative result code.
     static constexpr Result kFailure = std::is_unsigned_v<Result> ? Result{} : static_cast<Result>(-1);
 
-    static Result Call(Args... args) { return handler && AdmitCall(name) ? handler(args...) : kFailure; }
+    static Result Call(Args... args) {
+        if (!handler || !AdmitCall(name))
+            return kFailure;
+        const Result answer = handler(args...);
+        NoteAnswer(name);
+        return answer;
+    }
     static void Install() { table<Table>.*Member = Call; }
 };
 

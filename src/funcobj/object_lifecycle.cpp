@@ -65,7 +65,10 @@ CFunctionObjEx& CFunctionObjEx::operator=(const CFunctionObjEx& other) {
 
 CFunctionObjEx::~CFunctionObjEx() {
     MoveToChildSetOf(nullptr);
-    util::Guarded([this] { CFunctionObjEx::Release(); });
+    util::Guarded([this] {
+        AnnounceRelease();
+        FinishRelease();
+    });
     // Once more and for good: a listener may have thrown, or put the object back into a tree.
     OrphanChildren();
     MoveToChildSetOf(nullptr);
@@ -75,9 +78,23 @@ CFunctionObjEx::~CFunctionObjEx() {
 
 void CFunctionObjEx::Release() {
     const auto alive = WatchLifetime();
+    RaiseReleased();
+    if (alive)
+        FinishRelease();
+}
+
+void CFunctionObjEx::AnnounceRelease() {
+    if (!m_releaseAnnounced)
+        RaiseReleased();
+}
+
+void CFunctionObjEx::RaiseReleased() {
+    m_releaseAnnounced = true;
     OnYkObjEvent(OBJEVENT_RELEASED, static_cast<CFunctionObj*>(this));
-    if (!alive)
-        return;
+}
+
+void CFunctionObjEx::FinishRelease() {
+    const auto alive = WatchLifetime();
     // An object that has nothing but all-events listeners keeps them.
     if (!m_events.empty())
         ClearListener();

@@ -25,9 +25,18 @@ long CFunctionObjEx::SetYkTimer(tagYkTimerInfo* timer) {
     return HostCall(NotifierOf(m_pIMainMarket), &_INotifierFuncs::SetTimer, timer);
 }
 
+// The host's answer may end this object. A timer that it has just booked for it would then tick for an owner that is
+// gone, so it is stopped again, and the caller gets 0 as if none had been booked.
 unsigned CFunctionObjEx::SetYkTimer(unsigned id, unsigned elapse) {
+    const auto alive = WatchLifetime();
     tagYkTimerInfo timer{.id = id, .elapse = elapse, .owner = this};
-    return SetYkTimer(&timer) == OBJR_NOSERVICE ? 0 : timer.id;
+    if (SetYkTimer(&timer) == OBJR_NOSERVICE)
+        return 0;
+    if (alive)
+        return timer.id;
+    if (const auto* notifier = NotifierOf(m_pIMainMarket); notifier && timer.id != 0)
+        notifier->KillTimer(timer.id);
+    return 0;
 }
 
 long CFunctionObjEx::KillYkTimer(unsigned id) {

@@ -61,7 +61,9 @@ using namespace plinth;
 CYBaseDlg::CYBaseDlg(UINT templateId, CWnd* parentWindow, CFunctionObj* parentObject)
     : CBaseDlg(templateId, parentWindow), CFunctionObjEx(parentObject) {}
 
-CYBaseDlg::~CYBaseDlg() = default;
+CYBaseDlg::~CYBaseDlg() {
+    AnnounceRelease();
+}
 
 long CYBaseDlg::SetParam(unsigned long id, void* value) {
     return FloatingWindowParams::Set(*this, id, value);
@@ -121,7 +123,9 @@ void CYBaseDlg::OnYkTimer(unsigned, unsigned) {
 
 CYBasePopWnd::CYBasePopWnd(CFunctionObj* parentObject) : CFunctionObjEx(parentObject) {}
 
-CYBasePopWnd::~CYBasePopWnd() = default;
+CYBasePopWnd::~CYBasePopWnd() {
+    AnnounceRelease();
+}
 
 long CYBasePopWnd::SetParam(unsigned long id, void* value) {
     return FloatingWindowParams::Set(*this, id, value);

@@ -28,9 +28,11 @@ CYBaseView::CYBaseView(CFunctionObj* parent) : CFunctionObjEx(parent) {
     TakeConfiguredColors();
 }
 
-// The window goes first: those who hear of the release must not be able to make it paint with members that are gone.
-// The rights object, a member, goes after the fonts; the release follows with the function-object part.
+// Those who hear of the release find the view whole, window and members. Then the window goes, so that nothing can make
+// it paint with members that are gone. The rights object, a member, goes after the fonts; the rest of the release
+// follows with the function-object part.
 CYBaseView::~CYBaseView() {
+    AnnounceRelease();
     CWnd::DestroyWindow();
     m_messageHooks.clear();
     m_tabFont.Free();

@@ -45,6 +45,7 @@ CYKBaseListInfoDlg::CYKBaseListInfoDlg(CFunctionObj* owner, CWnd* parent)
 
 // The list goes before the row images that it and its header hold.
 CYKBaseListInfoDlg::~CYKBaseListInfoDlg() {
+    AnnounceRelease();
     m_list.DestroyWindow();
 }
 

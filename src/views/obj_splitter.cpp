@@ -16,9 +16,10 @@ void PlacePane(CFunctionObj& pane, RECT rect) {
 CObjSplitter::CObjSplitter(CFunctionObj* parent) : CFunctionObjEx(parent) {}
 
 // The window goes first: a press that reached it while the object is being released would drag with a bound list
-// that is gone.
+// that is gone. Those who hear of the release hear it then, while the list is still there.
 CObjSplitter::~CObjSplitter() {
     CWnd::DestroyWindow();
+    AnnounceRelease();
 }
 
 void CObjSplitter::BindObj(CFunctionObj* object, unsigned long side, int minimum) {

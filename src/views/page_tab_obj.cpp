@@ -13,7 +13,9 @@ CYkPageTabObj::CYkPageTabObj(CFunctionObj* parent) : CFunctionObjEx(parent) {
     SetAllUnderLineStyle(true);
 }
 
-CYkPageTabObj::~CYkPageTabObj() = default;
+CYkPageTabObj::~CYkPageTabObj() {
+    AnnounceRelease();
+}
 
 long CYkPageTabObj::SetParam(unsigned long id, void* value) {
     const auto alive = WatchWnd();

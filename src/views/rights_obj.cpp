@@ -34,7 +34,9 @@ CYRightsObj::CYRightsObj() = default;
 CYRightsObj::CYRightsObj(CFunctionObj* parent) : CFunctionObjEx(parent) {}
 CYRightsObj::CYRightsObj(const CYRightsObj&) = default;
 CYRightsObj& CYRightsObj::operator=(const CYRightsObj&) = default;
-CYRightsObj::~CYRightsObj() = default;
+CYRightsObj::~CYRightsObj() {
+    AnnounceRelease();
+}
 
 long CYRightsObj::SetParam(unsigned long id, void* value) {
     if (id != IDOBJP_RECT)

@@ -69,8 +69,9 @@ std::wstring GroupRow(const Key& key, std::span<const WORD> fields) {
 
 void CWebProcess::OnReqBlkData(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
+    const auto alive = WatchLifetime();
     auto record = ParseSortRequest(call.Arguments());
-    if (!record)
+    if (!record || !alive)
         return;
     const tagYBlockInfo& block = record->block;
 
@@ -96,14 +97,17 @@ void CWebProcess::OnReqBlkData(UINT, NMHDR* header, long* handled) {
     for (const tagBlockMember& member : *members)
         record->members.push_back({member.key});
     call.ReplyNumber(std::ssize(record->members));
-    RequestSortValues(*record);
+    record->requestNumber = RequestSortValues(*record);
+    if (!alive)
+        return;
     if (m_sortedBlocks.size() >= kMostSortedBlocks)
         m_sortedBlocks.erase(m_sortedBlocks.begin());
     m_sortedBlocks.push_back(std::move(*record));
     RestartRefreshTimer(m_blockSortTimer);
 }
 
-void CWebProcess::RequestSortValues(tagWebRequestRec& record) {
+// The record is not looked at once the host has been asked.
+DWORD CWebProcess::RequestSortValues(const tagWebRequestRec& record) {
     std::vector<Key> keys;
     std::set<BYTE> markets;
     for (const tagBlockSortItem& member : record.members) {
@@ -111,23 +115,41 @@ void CWebProcess::RequestSortValues(tagWebRequestRec& record) {
         markets.insert(member.key.market);
     }
     const WORD fields[] = {LOWORD(record.sortField)};
-    record.requestNumber =
-        keys.size() <= kMostMembersByKey
-            ? RequestQuotes(DATATYPE_QUOTES, keys, fields)
-            : RequestQuotes(DATATYPE_MARKET_QUOTES, std::vector<BYTE>(markets.begin(), markets.end()), fields);
+    return keys.size() <= kMostMembersByKey
+               ? RequestQuotes(DATATYPE_QUOTES, keys, fields)
+               : RequestQuotes(DATATYPE_MARKET_QUOTES, std::vector<BYTE>(markets.begin(), markets.end()), fields);
 }
 
+// A page that the host calls meanwhile may change the list, so each record is sought by its place afresh.
+void CWebProcess::RenewSortValues() {
+    const auto alive = WatchLifetime();
+    for (size_t index = 0; index < m_sortedBlocks.size(); ++index) {
+        const DWORD number = RequestSortValues(m_sortedBlocks[index]);
+        if (!alive)
+            return;
+        if (index < m_sortedBlocks.size())
+            m_sortedBlocks[index].requestNumber = number;
+    }
+}
+
+// The host is asked about each member, and a page that it calls meanwhile may change the list. So the values are read
+// for a copy of the record, whose sorted members replace the record's only if that is still in its place.
 void CWebProcess::SortIntegrateList(int index) {
     if (index < 0 || index >= std::ssize(m_sortedBlocks))
         return;
-    tagWebRequestRec& record = m_sortedBlocks[index];
+    const auto alive = WatchLifetime();
+    const tagWebRequestRec record = m_sortedBlocks[index];
     std::vector<tagBlockSortItem> valued;
-    for (tagBlockSortItem& member : record.members) {
-        if (const auto value = SortValueOf(member.key, LOWORD(record.sortField)))
+    for (tagBlockSortItem member : record.members) {
+        const auto value = SortValueOf(member.key, LOWORD(record.sortField));
+        if (!alive)
+            return;
+        if (value)
             valued.push_back({.key = member.key, .value = *value});
     }
     std::ranges::stable_sort(valued, record.sortOrder == kSortDescending ? GreaterDoubleField : LessDoubleField);
-    record.members = std::move(valued);
+    if (index < std::ssize(m_sortedBlocks) && m_sortedBlocks[index].requestText == record.requestText)
+        m_sortedBlocks[index].members = std::move(valued);
 }
 
 // A block that was booked twice has two records; pages rely on getting the first.
@@ -145,7 +167,10 @@ void CWebProcess::OnGetBlkData(UINT, NMHDR* header, long* handled) {
     if (record == m_sortedBlocks.end())
         return;
 
+    // The rows go by a copy, since the host is asked for each of them.
     const size_t rowCount = ClampCount(YK_wtol((*lines)[kMostRows]), record->members.size());
-    call.Reply(util::Join(std::span(record->members).first(rowCount), kRowBreak,
-                          [&](const tagBlockSortItem& member) { return GroupRow(member.key, *fields); }));
+    const std::vector<tagBlockSortItem> rows(record->members.begin(),
+                                             record->members.begin() + static_cast<ptrdiff_t>(rowCount));
+    call.Reply(
+        util::Join(rows, kRowBreak, [&](const tagBlockSortItem& member) { return GroupRow(member.key, *fields); }));
 }

@@ -44,8 +44,9 @@ void CWebProcess::OnNotifyGetHtml(UINT, NMHDR* header, long* handled) {
     std::wstring text = arguments.third;
     tagHtmlRequest request{.text = text.data(), .length = static_cast<DWORD>(text.size())};
     // A refusal must not reach the page as a request id.
+    const auto alive = WatchLifetime();
     const long answer = HostCall(DataService(), &_IDataInterface::DoInfoCmd, MAILCMD_GETHTML, &request);
-    if (answer < 0)
+    if (answer < 0 || !alive)
         return;
 
     const WORD number = LOWORD(answer);

@@ -6,6 +6,8 @@
 #include <classlib/file_dialog.h>
 #include <plinth/webbridge/yk_web_ctrl.h>
 
+#include <functional>
+
 using namespace plinth;
 
 namespace {
@@ -18,6 +20,15 @@ struct WorkbookDialog {
 
 constexpr WorkbookDialog kExportDialog{FALSE, L"Contacts", OFN_OVERWRITEPROMPT};
 constexpr WorkbookDialog kImportDialog{TRUE, L"Contacts.xls", OFN_FILEMUSTEXIST};
+
+// The window that owns the dialog, while it lives: the service's answer may close it.
+using DialogOwner = std::function<const CWnd*()>;
+
+DialogOwner Watched(CYKWebCtrl* control) {
+    return [control, alive = control ? control->WatchWnd() : util::Lifetime::Watch()]() -> const CWnd* {
+        return alive ? control : nullptr;
+    };
+}
 
 // Nothing when the user cancels.
 std::optional<std::wstring> AskForPath(const WorkbookDialog& kind, const CWnd* parent) {
@@ -55,16 +66,16 @@ std::optional<AddressBook> FetchAddressBook() {
 
 // For both, having nothing to do and being cancelled count as success.
 
-bool Export(const CWnd* parent) {
+bool Export(const DialogOwner& parent) {
     const auto book = FetchAddressBook();
     if (!book)
         return false;
-    const auto path = book->IsEmpty() ? std::nullopt : AskForPath(kExportDialog, parent);
+    const auto path = book->IsEmpty() ? std::nullopt : AskForPath(kExportDialog, parent());
     return !path || SaveContactsWorkbook(*path, *book);
 }
 
-bool Import(const CWnd* parent) {
-    const auto path = AskForPath(kImportDialog, parent);
+bool Import(const DialogOwner& parent) {
+    const auto path = AskForPath(kImportDialog, parent());
     if (!path)
         return true;
     auto book = LoadContactsWorkbook(*path);
@@ -75,10 +86,10 @@ bool Import(const CWnd* parent) {
 
 void CWebProcess::OnExportContract(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
-    call.ReplyNumber(Export(Control()) ? OBJR_OK : OBJR_ERROR);
+    call.ReplyNumber(Export(Watched(Control())) ? OBJR_OK : OBJR_ERROR);
 }
 
 void CWebProcess::OnImportContract(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
-    call.ReplyNumber(Import(Control()) ? OBJR_OK : OBJR_ERROR);
+    call.ReplyNumber(Import(Watched(Control())) ? OBJR_OK : OBJR_ERROR);
 }

@@ -102,7 +102,9 @@ void CWebProcess::DispatchReply(const _PrepairDataInfo& reply) {
 
 // The request stays, so that the page hears of every later connection too.
 void CWebProcess::OnMarketConnected(BYTE market) {
-    if (const auto text = m_awaitedMarkets.contains(market) ? MarketText(DataService(), market) : std::nullopt)
+    const auto alive = WatchLifetime();
+    const auto text = m_awaitedMarkets.contains(market) ? MarketText(DataService(), market) : std::nullopt;
+    if (text && alive)
         CallPage(m_connectRequest.function, {util::ReplaceAll(m_connectRequest.argument, kMarketPlaceholder, *text)});
 }
 
@@ -112,16 +114,18 @@ void CWebProcess::OnAccessNotice(const std::wstring& text) {
 }
 
 void CWebProcess::OnHoldingsReady() {
+    const auto alive = WatchLifetime();
     auto holdings = TryFetchList(SubTable(m_pIEmbedTrade, &_IEmbedTradeFuncs::pData), TRADEINFO_HOLDINGS,
                                  tagHoldQuery{}, tagHoldList{});
-    if (!holdings)
+    if (!holdings || !alive)
         return;
     m_holdCount = static_cast<int>(holdings->size());
     if (holdings->empty())
         return;
     m_holdRecords = std::move(*holdings);
     RequestDynData();
-    CallPage(util::FieldText(m_holdQueryTexts.function), {});
+    if (alive)
+        CallPage(util::FieldText(m_holdQueryTexts.function), {});
 }
 
 void CWebProcess::OnHoldQuotesReady() {
@@ -152,17 +156,22 @@ void CWebProcess::OnHistoryReady(const tagHistoryReply& reply) {
 }
 
 void CWebProcess::OnHtmlReady(WORD number) {
-    const auto request = std::ranges::find(m_htmlRequests, number, &tagWebTextPair::number);
-    if (request == m_htmlRequests.end())
+    const auto pending = [&] { return std::ranges::find(m_htmlRequests, number, &tagWebTextPair::number); };
+    if (pending() == m_htmlRequests.end())
         return;
+    const auto alive = WatchLifetime();
     const _IDataInterface* data = DataService();
     tagHtmlTextCount length{.number = number};
-    if (HostCall(data, &_IDataInterface::GetInfo, MAILCMD_HTMLTEXT, &length) != OBJR_OK)
+    if (HostCall(data, &_IDataInterface::GetInfo, MAILCMD_HTMLTEXT, &length) != OBJR_OK || !alive)
         return;
     // Fetched even when it is empty. The host terminates the text, and the count that it writes back is not read.
     std::vector<wchar_t> text(static_cast<size_t>(std::max(length.count, 0L)) + 1);
     tagHtmlText fetch{.number = number, .count = length.count, .items = text.data()};
-    if (HostCall(data, &_IDataInterface::DoInfoCmd, MAILCMD_HTMLTEXT, &fetch) != OBJR_OK)
+    if (HostCall(data, &_IDataInterface::DoInfoCmd, MAILCMD_HTMLTEXT, &fetch) != OBJR_OK || !alive)
+        return;
+    // Sought again: a page that the host called meanwhile may have changed the list.
+    const auto request = pending();
+    if (request == m_htmlRequests.end())
         return;
     const std::wstring function = std::move(request->function);
     m_htmlRequests.erase(request);
@@ -176,10 +185,9 @@ void CWebProcess::OnSortValuesReady(const _PrepairDataInfo& reply) {
         return;
     record->requestNumber = 0;
     const tagWebTextTriple asked{record->requestText, record->function, record->argument};
-    SortIntegrateList(static_cast<int>(record - m_sortedBlocks.begin()));
-
     const auto alive = WatchLifetime();
-    if (CallPage(asked.second, {asked.third}) || !alive)
+    SortIntegrateList(static_cast<int>(record - m_sortedBlocks.begin()));
+    if (!alive || CallPage(asked.second, {asked.third}) || !alive)
         return;
 
     // The page no longer has the function. It may have changed the list meanwhile, so the record is sought again.

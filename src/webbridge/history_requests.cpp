@@ -42,8 +42,10 @@ std::vector<WORD> RequestHistory(Key key, DWORD barCount) {
 
 } // namespace
 
+// A page that the host calls meanwhile may change the list, so each entry is sought by its place afresh.
 void CWebProcess::OnReqStkHisData(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
+    const auto alive = WatchLifetime();
     m_historyList.clear();
     m_historyTexts = call.Arguments();
 
@@ -53,7 +55,10 @@ void CWebProcess::OnReqStkHisData(UINT, NMHDR* header, long* handled) {
     for (const std::wstring& item : splitStringExW(lines->before, L"|")) {
         if (!IsStockItem(item))
             return;
-        if (const auto key = FindStock(item, CodeForm::Narrow, kQuotedStockRooms))
+        const auto key = FindStock(item, CodeForm::Narrow, kQuotedStockRooms);
+        if (!alive)
+            return;
+        if (key)
             m_historyList.push_back({item, *key});
     }
     if (m_historyList.empty())
@@ -61,9 +66,13 @@ void CWebProcess::OnReqStkHisData(UINT, NMHDR* header, long* handled) {
 
     PostToHost(m_pIMainMarket, MSG_WANTEDMARKETSCHANGED);
     const auto barCount = static_cast<DWORD>(YK_wtol(lines->after));
-    for (tagReqDataRec& entry : m_historyList)
-        entry.pending = RequestHistory(entry.key, barCount);
-    call.ReplyNumber(std::ssize(m_historyList));
+    for (size_t index = 0; alive && index < m_historyList.size(); ++index) {
+        auto pending = RequestHistory(m_historyList[index].key, barCount);
+        if (alive && index < m_historyList.size())
+            m_historyList[index].pending = std::move(pending);
+    }
+    if (alive)
+        call.ReplyNumber(std::ssize(m_historyList));
 }
 
 bool CWebProcess::CheckHisData(const tagYCommodityReference* key) {

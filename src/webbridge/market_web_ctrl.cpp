@@ -27,6 +27,7 @@ CMarketWebCtrl::CMarketWebCtrl()
 
 // The window goes while the processes are still there to be released and detached.
 CMarketWebCtrl::~CMarketWebCtrl() {
+    AnnounceRelease();
     CWnd::DestroyWindow();
 }
 
@@ -52,7 +53,11 @@ BOOL CMarketWebCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id
     m_browser.Create(L"", WS_CHILD | WS_VISIBLE | kClipping, CRect({}, CRect(rect).Size()), this, kBrowserId);
     m_browser.SetSilent(TRUE);
 
+    // The host hears of the process, and its answer may end this control.
+    const auto alive = WatchLifetime();
     m_process->AttachCtrlWnd(&m_browser);
+    if (!alive)
+        return FALSE;
     if (!m_process->GetNotifyWnd())
         m_process->SetNotifyWnd(SafeHwnd(parent));
 
@@ -69,9 +74,15 @@ void CMarketWebCtrl::Release2() { // NOLINT(bugprone-virtual-near-miss)
     m_process->Release();
 }
 
+// The host hears of the release and of the detachment, and either answer may end this control.
 void CMarketWebCtrl::OnDestroy() {
+    const auto alive = WatchLifetime();
     Release2();
+    if (!alive)
+        return;
     m_process->DetachCtrlWnd(&m_browser);
+    if (!alive)
+        return;
     m_browser.DestroyWindow();
     CBaseCtrl::OnDestroy();
 }
@@ -79,11 +90,14 @@ void CMarketWebCtrl::OnDestroy() {
 void CMarketWebCtrl::SetProcess(CWebProcess* process) {
     if (!process)
         process = &m_firstProcess;
+    const auto alive = WatchLifetime();
     if (process != m_process && m_browser.HasWindow()) {
         m_process->DetachCtrlWnd(&m_browser);
-        process->AttachCtrlWnd(&m_browser);
+        if (alive)
+            process->AttachCtrlWnd(&m_browser);
     }
-    m_process = process;
+    if (alive)
+        m_process = process;
 }
 
 HWND CMarketWebCtrl::GetPreFocus() const {

@@ -73,10 +73,14 @@ LRESULT CMarketWebCtrl::OnCfgChanged(WPARAM flags, LPARAM data) {
 }
 
 LRESULT CMarketWebCtrl::OnCommChanged(WPARAM, LPARAM) {
+    const auto alive = WatchLifetime();
     CFunctionObj* view = ActiveView(m_pIMainMarket);
     tagCommodityParam commodity;
-    if (view && Offers(m_pIData, &_IDataInterface::GetCommodityName) &&
-        view->GetParam(IDOBJP_COMMODITY, &commodity) == OBJR_OK)
-        CallPage(L"Conload", {CommodityName(m_pIData, commodity.key)});
+    if (!view || !Offers(m_pIData, &_IDataInterface::GetCommodityName) ||
+        view->GetParam(IDOBJP_COMMODITY, &commodity) != OBJR_OK)
+        return 0;
+    const std::wstring name = CommodityName(m_pIData, commodity.key);
+    if (alive)
+        CallPage(L"Conload", {name});
     return 0;
 }

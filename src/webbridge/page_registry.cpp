@@ -3,15 +3,24 @@
 
 #include "frame/load_order.h"
 
+#include <classlib/handles.h>
 #include <util/fixed_text.h>
 #include <util/text.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
 
 constexpr size_t kLongestPageId = 63;
+
+// How deep calls by page id may nest, in one control and in all. A page that hears back from a page that it has called
+// is two deep in itself, and a few pages that pass a call on stay well within both. Deeper nests come from pages that
+// call themselves or one another without end, which would use up the stack or take ever longer before they stopped:
+// each level takes some 6 KB of the stack on 32 bits and 9 KB on 64, so that 32 levels stay below 300 KB.
+constexpr int kMostNestedInOnePage = 8;
+constexpr int kMostNestedInAll = 32;
 
 struct PageEntry {
     std::wstring id;
@@ -24,6 +33,33 @@ struct PageEntry {
 };
 
 [[gnu::init_priority(plinth::load_order::kWebControls)]] std::vector<PageEntry> g_pages;
+
+// The calls by page id that are running: in all, and by the control that each went to.
+struct Deliveries {
+    int all = 0;
+    std::map<const CYKWebCtrl*, int> byControl;
+};
+
+Deliveries& Running() {
+    static Deliveries running;
+    return running;
+}
+
+// A call beyond the deepest nest is refused, as a call for a page that nobody has registered is.
+int Deliver(CYKWebCtrl* control, const wchar_t* function, const CStringArray& arguments, CString& result) {
+    Deliveries& running = Running();
+    if (running.all >= kMostNestedInAll || running.byControl[control] >= kMostNestedInOnePage)
+        return 0;
+    ++running.all;
+    ++running.byControl[control];
+    const util::ScopeExit done([control] {
+        Deliveries& ending = Running();
+        --ending.all;
+        if (--ending.byControl[control] == 0)
+            ending.byControl.erase(control);
+    });
+    return control->CallJScript(function, arguments, result);
+}
 
 } // namespace
 
@@ -52,7 +88,7 @@ int CallJScriptByName(const wchar_t* id, const wchar_t* function, const CStringA
             return other.control == entry.control && other.id == entry.id;
         });
         if (util::EqualsNoCase(entry.id, wanted) && stillListed && !entry.IsStale())
-            called |= entry.control->CallJScript(function, arguments, result);
+            called |= Deliver(entry.control, function, arguments, result);
     }
     return called;
 }

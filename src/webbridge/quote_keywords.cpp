@@ -36,10 +36,10 @@ std::vector<tagReqDataRec> ParseWatchedStocks(std::wstring_view line) {
     return stocks;
 }
 
-std::vector<Key> ExistingKeys(std::span<const tagReqDataRec> stocks) {
+std::vector<Key> ExistingKeys(std::span<const Key> stocks) {
     std::vector<Key> keys;
-    for (const tagReqDataRec& stock : stocks) {
-        if (const auto key = Confirmed(DataService(), stock.key))
+    for (const Key& stock : stocks) {
+        if (const auto key = Confirmed(DataService(), stock))
             keys.push_back(*key);
     }
     return keys;
@@ -49,6 +49,7 @@ std::vector<Key> ExistingKeys(std::span<const tagReqDataRec> stocks) {
 
 void CWebProcess::OnReqDynData(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
+    const auto alive = WatchLifetime();
     m_checkDataTexts = call.Arguments();
     m_checkDataList.clear();
     m_checkDataRequest = 0;
@@ -59,26 +60,43 @@ void CWebProcess::OnReqDynData(UINT, NMHDR* header, long* handled) {
     m_checkDataFields = ParseWatchedFields(lines->after);
     if (m_checkDataFields.count == 0)
         return;
-    m_checkDataList = ParseWatchedStocks(lines->before);
+    auto stocks = ParseWatchedStocks(lines->before);
+    if (!alive)
+        return;
+    m_checkDataList = std::move(stocks);
     if (m_checkDataList.empty())
         return;
 
     call.ReplyNumber(std::ssize(m_checkDataList));
     RequestCheckData();
-    RestartRefreshTimer(m_checkDataTimer);
+    if (alive)
+        RestartRefreshTimer(m_checkDataTimer);
 }
 
-// Only the last request's number is kept, so the page is called once for the whole list.
+// Only the last request's number is kept, so the page is called once for the whole list. The host may call a page
+// that changes the list meanwhile, so the requests go by a copy of it.
 void CWebProcess::RequestCheckData() {
     if (m_checkDataList.empty())
         return;
+    const auto alive = WatchLifetime();
     PostToHost(m_pIMainMarket, MSG_WANTEDMARKETSCHANGED);
+    if (!alive)
+        return;
 
+    std::vector<Key> stocks;
+    for (const tagReqDataRec& stock : m_checkDataList)
+        stocks.push_back(stock.key);
     const auto ids = std::span(m_checkDataFields.ids).first(m_checkDataFields.count);
     const std::vector<WORD> fields(ids.begin(), ids.end());
-    for (std::span<const tagReqDataRec> rest = m_checkDataList; !rest.empty();) {
+    for (std::span<const Key> rest = stocks; !rest.empty();) {
         const auto chunk = rest.first(std::min(rest.size(), kMostKeysPerRequest));
-        m_checkDataRequest = RequestQuotes(DATATYPE_QUOTES, ExistingKeys(chunk), fields);
+        const auto keys = ExistingKeys(chunk);
+        if (!alive)
+            return;
+        const DWORD number = RequestQuotes(DATATYPE_QUOTES, keys, fields);
+        if (!alive)
+            return;
+        m_checkDataRequest = number;
         rest = rest.subspan(chunk.size());
     }
 }
@@ -111,17 +129,22 @@ void CWebProcess::OnGetStkData(UINT, NMHDR* header, long* handled) {
 void CWebProcess::OnConnectMarket(UINT code, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     const auto& [marketTexts, function, pattern] = call.Arguments();
+    const auto alive = WatchLifetime();
     m_connectRequest = {function, pattern, LOWORD(code)};
     m_awaitedMarkets.clear();
 
     std::vector<std::wstring> connected;
     for (const std::wstring& text : splitStringExW(marketTexts, L"|")) {
         const auto market = MarketOfText(DataService(), text);
+        if (!alive)
+            return;
         if (!market)
             continue;
         m_awaitedMarkets.insert(*market);
         if (HostCall(DataService(), &_IDataInterface::GetMarketState, *market) == MARKETSTATE_CONNECTED)
             connected.push_back(text);
+        if (!alive)
+            return;
     }
     call.Reply(util::Join(connected, L"|"));
     PostToHost(m_pIMainMarket, MSG_WANTEDMARKETSCHANGED);
@@ -133,6 +156,9 @@ void CWebProcess::RequestDynData() {
          std::span(m_holdRecords).first(ClampCount(m_holdCount, std::numeric_limits<WORD>::max())))
         keys.push_back(holding.key);
     tagHoldQuoteRequest request{static_cast<WORD>(keys.size()), keys.data()};
-    m_holdQuoteRequest =
+    const auto alive = WatchLifetime();
+    const DWORD number =
         RequestNumberOf(HostCall(DataService(), &_IDataInterface::PrepareData, DATATYPE_HOLD_QUOTES, &request));
+    if (alive)
+        m_holdQuoteRequest = number;
 }

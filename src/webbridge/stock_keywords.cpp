@@ -137,6 +137,8 @@ void CWebProcess::OnFundBidAsk(UINT, NMHDR* header, long* handled) {
 }
 
 void CWebProcess::OnDynWarn(UINT, NMHDR* header, long* handled) {
-    if (const auto key = FindStock(PageCall(header, handled).Argument(), CodeForm::Wide, kQuotedStockRooms))
+    const auto alive = WatchLifetime();
+    const auto key = FindStock(PageCall(header, handled).Argument(), CodeForm::Wide, kQuotedStockRooms);
+    if (key && alive)
         AddToDynWarn(*key);
 }

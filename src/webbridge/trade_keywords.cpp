@@ -231,18 +231,20 @@ void CWebProcess::OnPrepareWTHold(UINT, NMHDR* header, long* handled) {
     if (!Offers(trade, &_ITradeDataFuncs::SendRequest))
         return;
     const auto* function = reinterpret_cast<const wchar_t*>(static_cast<tagWebCallNMHDR*>(header)->p1);
+    const auto alive = WatchLifetime();
     StopTimer(m_holdQueryTimer);
+    if (!alive)
+        return;
     m_holdQueryTexts = {};
     util::CopyCut(m_holdQueryTexts.function, util::ViewOf(function));
     util::CopyCut(m_holdQueryTexts.secondText, call.Argument());
 
     tagHoldListRequest request{};
-    const auto alive = WatchLifetime();
     HostCall(trade, &_ITradeDataFuncs::SendRequest, TRADEREQ_HOLD_LIST, &request);
     if (!alive)
         return;
     m_holdQueryPending = true;
-    m_holdQueryTimer.id = SetYkTimer(0, kHoldQueryMilliseconds);
+    BookTimer(m_holdQueryTimer, kHoldQueryMilliseconds);
 }
 
 // The bar goes by the place among all holdings, so it stays when the last ones are left out. Pages expect that.

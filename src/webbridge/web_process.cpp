@@ -102,6 +102,7 @@ void CWebProcess::CopyState(const CWebProcess& other) {
 
 CWebProcess::~CWebProcess() {
     util::Guarded([this] {
+        AnnounceRelease();
         CWebProcess::Release();
         DetachCtrlWnd(m_control);
     });
@@ -115,9 +116,12 @@ void CWebProcess::SetOwnerWnd(CWnd* owner) {
 void CWebProcess::AttachCtrlWnd(CYKWebCtrl* control) {
     if (!control)
         return;
+    const auto alive = WatchLifetime();
     // A control that was left behind would go on calling this object after its end.
     if (control != Control())
         DetachCtrlWnd(m_control);
+    if (!alive)
+        return;
     control->AddJSCallBackFunc(L"ALL", _ObjCallbackFunc, reinterpret_cast<LONG_PTR>(this));
     m_control = control;
     m_controlAlive = control->WatchWnd();
@@ -168,8 +172,17 @@ LRESULT CWebProcess::YkWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CWebProcess::RestartTimer(Timer& timer, unsigned milliseconds) {
+    const auto alive = WatchLifetime();
     StopTimer(timer);
-    timer.id = SetYkTimer(0, milliseconds);
+    if (alive)
+        BookTimer(timer, milliseconds);
+}
+
+void CWebProcess::BookTimer(Timer& timer, unsigned milliseconds) {
+    const auto alive = WatchLifetime();
+    const unsigned id = SetYkTimer(0, milliseconds);
+    if (alive)
+        timer.id = id;
 }
 
 void CWebProcess::RestartRefreshTimer(Timer& timer) {
@@ -183,8 +196,12 @@ void CWebProcess::StopTimer(Timer& timer) {
 }
 
 void CWebProcess::StopTimers() {
-    for (Timer* timer : {&m_blockSortTimer, &m_pageTimer, &m_holdQueryTimer, &m_checkDataTimer})
+    const auto alive = WatchLifetime();
+    for (Timer* timer : {&m_blockSortTimer, &m_pageTimer, &m_holdQueryTimer, &m_checkDataTimer}) {
+        if (!alive)
+            return;
         StopTimer(*timer);
+    }
 }
 
 void CWebProcess::OnYkTimer(unsigned timerId, unsigned) {
@@ -194,8 +211,7 @@ void CWebProcess::OnYkTimer(unsigned timerId, unsigned) {
         m_holdQueryPending = false;
         StopTimer(m_holdQueryTimer);
     } else if (timerId == m_blockSortTimer.id) {
-        for (tagWebRequestRec& record : m_sortedBlocks)
-            RequestSortValues(record);
+        RenewSortValues();
     } else if (timerId == m_checkDataTimer.id) {
         RequestCheckData();
     } else if (timerId == m_pageTimer.id) {
@@ -207,8 +223,13 @@ void CWebProcess::OnYkTimer(unsigned timerId, unsigned) {
 // is not passed on: the page has cancelled it.
 void CWebProcess::OnCancelAllRequest(UINT, NMHDR* header, long* handled) {
     PageCall(header, handled).Reply(L"");
+    const auto alive = WatchLifetime();
     KillYkTimer(m_blockSortTimer.id);
+    if (!alive)
+        return;
     KillYkTimer(m_checkDataTimer.id);
+    if (!alive)
+        return;
     m_holdQuotes.clear();
     m_tradeRequests.clear();
     m_historyList.clear();
@@ -223,7 +244,10 @@ void CWebProcess::OnCancelAllRequest(UINT, NMHDR* header, long* handled) {
 
 // What the page asked for stays (the awaited markets, the block sorts, the open mail's texts), but no timer ticks on.
 void CWebProcess::Release() {
+    const auto alive = WatchLifetime();
     StopTimers();
+    if (!alive)
+        return;
     m_holdRecords.clear();
     // The trade keywords read this many hold records.
     m_holdCount = 0;

@@ -184,6 +184,48 @@ TEST_F(WindowKeywordsTest, CallsEveryPageThatHasTheId) {
     EXPECT_EQ(CallJScriptByName(id.substr(0, 63).c_str(), L"hear", {}, result), 1);
 }
 
+// A page that passes a call on to itself, and two pages that pass one to and fro, stop at the eighth nested call to
+// each page: the next is refused, as a call for a page that nobody has registered is, and the bridge goes on working.
+TEST_F(WindowKeywordsTest, CallsByIdNestEightDeepInEachPage) {
+    test::HeldPage other;
+    Call(L"S_Info_DlgID", L"me");
+    other.Call(L"S_Info_DlgID", L"you");
+    Record(L"again", L"return external.Call('S_SYS_SENDINFO', 'me\\r\\nagain ' + (+arguments[0] + 1));");
+    EXPECT_EQ(Call(L"S_SYS_SENDINFO", L"me\r\nagain 1"), L"");
+    const PageCalls calls = TakeCalls(L"again");
+    ASSERT_EQ(calls.size(), 8u);
+    EXPECT_EQ(calls.back(), Texts{L"8"});
+
+    Record(L"ping", L"external.Call('S_SYS_SENDINFO', 'you\\r\\npong');");
+    other.Record(L"pong", L"external.Call('S_SYS_SENDINFO', 'me\\r\\nping');");
+    Call(L"S_SYS_SENDINFO", L"me\r\nping");
+    EXPECT_EQ(TakeCalls(L"ping").size(), 8u);
+    EXPECT_EQ(other.TakeCalls(L"pong").size(), 8u);
+
+    other.Record(L"hear");
+    Call(L"S_SYS_SENDINFO", L"you\r\nhear once");
+    EXPECT_EQ(other.TakeCalls(L"hear"), (PageCalls{{L"once"}}));
+}
+
+// Pages that pass a call round a ring stop at the thirty-second nested call, however many pages there are.
+TEST_F(WindowKeywordsTest, CallsByIdNestThirtyTwoDeepInAll) {
+    constexpr int kRing = 5;
+    std::vector<std::unique_ptr<test::HeldPage>> others;
+    std::vector<test::HeldPage*> ring{this};
+    for (int count = 1; count < kRing; ++count)
+        ring.push_back(others.emplace_back(std::make_unique<test::HeldPage>()).get());
+    for (int place = 0; place < kRing; ++place) {
+        const std::wstring next = std::to_wstring((place + 1) % kRing);
+        ring[place]->Call(L"S_Info_DlgID", std::to_wstring(place).c_str());
+        ring[place]->Record(L"pass", L"external.Call('S_SYS_SENDINFO', '" + next + L"\\r\\npass');");
+    }
+    Call(L"S_SYS_SENDINFO", L"0\r\npass");
+    size_t calls = 0;
+    for (test::HeldPage* page : ring)
+        calls += page->TakeCalls(L"pass").size();
+    EXPECT_EQ(calls, 32u);
+}
+
 TEST_F(WindowKeywordsTest, ACalledPageMayRenameItselfAndEndTheOthers) {
     test::HeldPage ended;
     test::HeldPage last;

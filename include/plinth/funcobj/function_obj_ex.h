@@ -56,6 +56,7 @@ public:
     virtual long DealComboParam(tagComboParam* parameters);
     virtual void Destroy();
     // Raises OBJEVENT_RELEASED, drops the registrations, tells the host and orphans the children. Deletes nothing.
+    // The destructor does the same, but raises the event only if it has not been raised before.
     virtual void Release();
     virtual void ReInitConf();
     virtual void SetFunctionID(unsigned id);
@@ -137,9 +138,14 @@ protected:
     // Listeners may register, unregister and die while the event is delivered.
     void OnYkObjEvent(unsigned eventId, void* data);
     void ClearListener();
+    // Raises OBJEVENT_RELEASED unless it has been raised before. The destructors of the classes that build on this one
+    // call it first, so that whoever hears of the end finds the object whole: the base destructor alone would raise it
+    // when the parts of the derived classes are gone.
+    void AnnounceRelease();
 
     long SetYkTimer(tagYkTimerInfo* timer);
-    // Answers the timer's ID, which the host assigns when `id` is 0; 0 without the host.
+    // Answers the timer's ID, which the host assigns when `id` is 0; 0 without the host, and 0 when the host's answer
+    // has ended this object (the timer is then stopped again). Check WatchLifetime before keeping the ID.
     unsigned SetYkTimer(unsigned id, unsigned elapse);
     long KillYkTimer(unsigned id);
 
@@ -209,6 +215,9 @@ private:
     void Show(void* show);
     void ApplyChange(WPARAM flags, LPARAM data);
     void CollectWantedMarkets(tagWantedMarketsParam& wanted);
+    void RaiseReleased();
+    // The steps of Release after the event.
+    void FinishRelease();
     void CountSmartKBItems(tagSmartKBItemList& list);
     void CollectSmartKBItems(tagSmartKBItemList& list);
     void RemoveRegistration(unsigned long eventId, LONG_PTR context);
@@ -218,4 +227,6 @@ private:
     CFunctionObjEx* m_treeParent = nullptr; // m_parent, unless that implements only the interface.
     std::set<CFunctionObjEx*> m_dependants;
     util::Lifetime m_lifetime;
+    // Whether OBJEVENT_RELEASED has been raised. Copies do not take it.
+    bool m_releaseAnnounced = false;
 };

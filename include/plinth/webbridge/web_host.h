@@ -12,6 +12,8 @@ public:
     static constexpr UINT kWebCtrlId = 19000;
 
     using Base::Base;
+    // Before the control and its processes go, so that whoever hears of the release can still use them.
+    ~WebHost() override { this->AnnounceRelease(); }
 
     long SetParam(unsigned long id, void* value) override {
         const long answer = m_webCtrl.SetParam(id, value);
@@ -49,9 +51,12 @@ public:
             ReLayout();
     }
     BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    // The control tells the host that its process goes, and the host's answer may end this window.
     void OnDestroy() {
+        const auto alive = this->WatchLifetime();
         m_webCtrl.DestroyWindow();
-        Base::OnDestroy();
+        if (alive)
+            Base::OnDestroy();
     }
     void OnSetFocus(CWnd* previous) { m_webCtrl.OnSetFocus(previous); }
     LRESULT OnWTDataReturn(WPARAM wParam, LPARAM lParam) { return m_webCtrl.OnWTDataReturn(wParam, lParam); }

@@ -266,13 +266,17 @@ private:
     bool CallPage(CString function, const CStringArray& arguments, CString* answer = nullptr);
     void Notice(const std::wstring& text);
 
+    // These keep the timer's ID only while this object lives; the host's answer may end it.
     void RestartTimer(Timer& timer, unsigned milliseconds);
+    void BookTimer(Timer& timer, unsigned milliseconds);
     // With the interval at which quotes are refreshed.
     void RestartRefreshTimer(Timer& timer);
     void StopTimer(Timer& timer);
     void StopTimers();
-    // Asks the host for the members' sort values, and keeps the request's number in the record.
-    static void RequestSortValues(tagWebRequestRec& record);
+    // Asks the host for the members' sort values, and answers the request's number to keep in the record.
+    static DWORD RequestSortValues(const tagWebRequestRec& record);
+    // For every block that is kept sorted, as long as this object lives.
+    void RenewSortValues();
 
     // Makes a new mail, without attachments, the draft. False, with nothing changed, when the service has none.
     bool StartDraft();

@@ -155,7 +155,11 @@ long CWebProcess::ApplyDrawLines(const char* data, long length) {
 long CWebProcess::ApplyCommPool(const wchar_t* name, const Key* commodities, long count, tagYBlockInfo& block,
                                 bool overwrite, bool confirm) {
     long prepared = OBJR_OK;
-    if (!FindUserBlock(util::ViewOf(name), block))
+    const auto alive = WatchLifetime();
+    const bool found = FindUserBlock(util::ViewOf(name), block);
+    if (!alive)
+        return OBJR_ERROR;
+    if (!found)
         prepared = CreateBlock(util::ViewOf(name), block);
     else if (block.id >= 1 && block.id <= kLastBuiltInBlock)
         prepared = ChooseBesideBuiltInBlock(block);

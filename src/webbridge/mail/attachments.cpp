@@ -105,9 +105,13 @@ long CWebProcess::AddAttachData(std::wstring& payload, long compress, long srcLe
 long CWebProcess::AddCommodityAttach(std::wstring& codes, std::wstring& payload, long& srcLen) {
     if (codes.empty())
         return OBJR_BADARG;
+    const auto alive = WatchLifetime();
     std::vector<Key> keys;
     for (const std::wstring& code : splitStringExW(codes, L",")) {
-        if (const auto key = FindStock(code))
+        const auto key = FindStock(code);
+        if (!alive)
+            return OBJR_ERROR;
+        if (key)
             keys.push_back(*key);
     }
     if (keys.empty())

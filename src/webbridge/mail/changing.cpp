@@ -16,7 +16,7 @@ tagMailSeqList ListOf(std::vector<tagMail>& headers) {
 }
 
 template <class Record>
-void Delete(DWORD command, Record record, const CWnd* source, CString& reply) {
+void Delete(DWORD command, Record record, HWND source, CString& reply) {
     if (MailCommand(command, record) <= 0)
         return;
     reply = std::to_wstring(record.count);
@@ -41,7 +41,7 @@ void CWebProcess::OnMailDelete(UINT, NMHDR* header, long* handled) {
 
 void CWebProcess::deleteMailbyIDs(wchar_t* ids, CString& reply) {
     if (auto headers = HeadersOf(splitStringExW(util::ViewOf(ids), L"|")); !headers.empty())
-        Delete(MAILCMD_DELETE, ListOf(headers), Owner(), reply);
+        Delete(MAILCMD_DELETE, ListOf(headers), SafeHwnd(Owner()), reply);
 }
 
 // "box|end" or "box|start|end", with the dates as yyyymmdd.
@@ -53,12 +53,12 @@ void CWebProcess::deleteMailbyTime(wchar_t* range, CString& reply) {
     const long start = fields.size() == 3 && fields[1].size() == kDateTextLength ? YK_wtol(fields[1]) : kEarliestDate;
     const tagMailDelTime record{
         .box = *box, .from = long_to_londate(start, 0), .to = long_to_londate(YK_wtol(fields.back()), 0)};
-    Delete(MAILCMD_DELBYTIME, record, Owner(), reply);
+    Delete(MAILCMD_DELBYTIME, record, SafeHwnd(Owner()), reply);
 }
 
 void CWebProcess::deleteMailbyMailBox(wchar_t* box, CString& reply) {
     if (const auto number = ParseByte(util::ViewOf(box)))
-        Delete(MAILCMD_DELBOX, tagMailDelBox{.box = *number}, Owner(), reply);
+        Delete(MAILCMD_DELBOX, tagMailDelBox{.box = *number}, SafeHwnd(Owner()), reply);
 }
 
 void CWebProcess::OnSetMailAttrib(UINT, NMHDR* header, long* handled) {

@@ -27,8 +27,10 @@ private:
     int m_count = 0;
 };
 
-// Without `published`, only the payloads are made.
-std::vector<Payload> EncodeAttachments(CWebProcess& process, PageMail& mail, SendInformation* published) {
+// Without `published`, only the payloads are made. The host's answers may end the process, which `alive` tells; what
+// is made by then is of no use.
+std::vector<Payload> EncodeAttachments(CWebProcess& process, PageMail& mail, SendInformation* published,
+                                       const util::Lifetime::Watch& alive) {
     std::vector<Payload> payloads;
     Payload payload;
     for (const long id : mail.attachIds) {
@@ -36,11 +38,18 @@ std::vector<Payload> EncodeAttachments(CWebProcess& process, PageMail& mail, Sen
         tagYCommodityReference commodity{};
         if (process.GetAttachData(id, payload.text, payload.sourceLength, type, commodity) > 0) {
             payloads.push_back(payload);
-            if (published)
-                published->Attachment(std::to_wstring(type) + L"," + CommodityName(DataService(), commodity));
+            if (!published)
+                continue;
+            const std::wstring summary = std::to_wstring(type) + L"," + CommodityName(DataService(), commodity);
+            if (!alive)
+                return {};
+            published->Attachment(summary);
         }
     }
-    if (process.AddCommodityAttach(mail.commodityCodes, payload.text, payload.sourceLength) > 0) {
+    const long listed = process.AddCommodityAttach(mail.commodityCodes, payload.text, payload.sourceLength);
+    if (!alive)
+        return {};
+    if (listed > 0) {
         payloads.push_back(payload);
         if (published)
             published->Attachment(std::to_wstring(ATTACHTYPE_STOCKS));
@@ -50,14 +59,14 @@ std::vector<Payload> EncodeAttachments(CWebProcess& process, PageMail& mail, Sen
     return payloads;
 }
 
-void PublishType(CWebProcess& process, const PageMail& mail) {
+void PublishType(CWebProcess& process, const PageMail& mail, const util::Lifetime::Watch& alive) {
     if (mail.typeNumber)
         process.WriteLongString(kSendSection, L"mailtype", mail.typeNumber->c_str(), CFGTYPE_TMPMEM);
     // The first commodity of a lark code takes the place of whatever is attached.
     const auto codes = splitStringExW(mail.texts.larkCode, L"|");
     tagYCommodityReference key{};
     if (!codes.empty() &&
-        HostCall(DataService(), &_IDataInterface::StrToCommodity, &key, codes[0].c_str()) == OBJR_OK) {
+        HostCall(DataService(), &_IDataInterface::StrToCommodity, &key, codes[0].c_str()) == OBJR_OK && alive) {
         SendInformation lark(process);
         lark.Attachment(std::to_wstring(ATTACHTYPE_STOCKS) + L"," + codes[0]);
         lark.Count();
@@ -78,8 +87,9 @@ void Close(tagOpenMail& mail) {
 } // namespace
 
 bool CWebProcess::StartDraft() {
+    const auto alive = WatchLifetime();
     const auto created = CreateMail();
-    if (!created)
+    if (!created || !alive)
         return false;
     ClearAttachMap();
     m_mail.header = *created;
@@ -97,9 +107,13 @@ void CWebProcess::OnCreateNewMail(UINT, NMHDR* header, long* handled) {
 
 void CWebProcess::OnMailSave(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
+    const auto alive = WatchLifetime();
     CMarkupSTL reader(call.Argument());
     auto mail = ReadPageMail(reader);
-    if (!mail || (mail->seq <= 0 && !StartDraft())) {
+    const bool held = mail && (mail->seq > 0 || StartDraft());
+    if (!alive)
+        return;
+    if (!held) {
         Close(m_mail);
         ClearMainTexts(m_mail.texts);
         return call.Reply(reader.IsWellFormed() ? L"0" : kSaveFailed);
@@ -110,25 +124,34 @@ void CWebProcess::OnMailSave(UINT, NMHDR* header, long* handled) {
     saved.header.attrib = mail->attrib;
     const int commodityListId = m_mail.nextAttachId;
     SendInformation published(*this);
-    const std::vector<Payload> attachments = EncodeAttachments(*this, *mail, &published);
-    PublishType(*this, *mail);
+    const std::vector<Payload> attachments = EncodeAttachments(*this, *mail, &published, alive);
+    if (!alive)
+        return;
+    PublishType(*this, *mail, alive);
+    if (!alive)
+        return;
 
     const std::wstring document = StoredDocument(*mail, saved.header.seq, attachments);
     saved.document = document.c_str();
+    // The others hear of a saved mail even when this page has gone meanwhile.
+    const HWND source = SafeHwnd(Owner());
     if (MailCommand(MAILCMD_SAVE, saved) < 0) {
+        if (!alive)
+            return;
         // The page will try again with the same codes.
         m_mail.attachments.erase(commodityListId);
         m_mail.nextAttachId = commodityListId;
         return call.Reply(kSaveFailed);
     }
     call.Reply(std::to_wstring(saved.header.seq) + L"|" + std::to_wstring(document.size()));
-    AnnounceMailListChange(Owner());
+    AnnounceMailListChange(source);
 }
 
 long CWebProcess::GetMailSize(wchar_t* pageDocument) {
     CMarkupSTL reader(util::ViewOf(pageDocument));
     auto mail = ReadPageMail(reader);
-    return mail ? static_cast<long>(ReducedDocument(*mail, EncodeAttachments(*this, *mail, nullptr)).size())
+    return mail ? static_cast<long>(
+                      ReducedDocument(*mail, EncodeAttachments(*this, *mail, nullptr, WatchLifetime())).size())
                 : OBJR_ERROR;
 }
 

@@ -156,7 +156,9 @@ void CWebProcess::OnGetMailVersion(UINT, NMHDR* header, long* handled) {
 
 void CWebProcess::OnMailRecv(UINT, NMHDR*, long* handled) {
     DWORD request = MAILRECEIVE_ON_DEMAND;
+    const auto alive = WatchLifetime();
     *handled = HostCall(DataService(), &_IDataInterface::PrepareData, DATATYPE_RECEIVE_MAIL, &request) > 0 ? OBJR_OK
                                                                                                            : OBJR_ERROR;
-    m_mailReceivePending = true;
+    if (alive)
+        m_mailReceivePending = true;
 }

@@ -37,8 +37,10 @@ void CWebProcess::OnMailNotice(const tagMailNoticeReply& notice) {
         return;
     } else if (notice.kind == MAILNOTICE_SENT) {
         tagMailSrvSeq numbers{.seq = notice.seq};
+        const auto alive = WatchLifetime();
         HostCall(DataService(), &_IDataInterface::DoInfoCmd, MAILCMD_SRVSEQ, &numbers);
-        Notice(NoticeText(NoticeKind::MailSent, BytesOf(notice) + L"|" + std::to_wstring(numbers.serverSeq)));
+        if (alive)
+            Notice(NoticeText(NoticeKind::MailSent, BytesOf(notice) + L"|" + std::to_wstring(numbers.serverSeq)));
     } else if (notice.kind == MAILNOTICE_RECEIVED) {
         OnMailsReceived(notice.data);
     } else if (notice.kind == MAILNOTICE_STATE && LOWORD(notice.data) != 0) {
@@ -51,8 +53,11 @@ void CWebProcess::OnMailNotice(const tagMailNoticeReply& notice) {
 // A receive that the page asks for while it hears of this one counts as answered too.
 void CWebProcess::OnMailsReceived(DWORD data) {
     const WORD count = LOWORD(data);
-    if (count == 0 ? m_mailReceivePending : data != 1 || NewestMailIsAnnounced()) {
-        const auto alive = WatchLifetime();
+    const auto alive = WatchLifetime();
+    const bool told = count == 0 ? m_mailReceivePending : data != 1 || NewestMailIsAnnounced();
+    if (!alive)
+        return;
+    if (told) {
         Notice(NoticeText(NoticeKind::MailsReceived, std::to_wstring(count)));
         if (!alive)
             return;

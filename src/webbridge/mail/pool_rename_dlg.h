@@ -11,7 +11,7 @@
 class CApplyCommPoolRenameDlg : public CYBaseDlg {
 public:
     CApplyCommPoolRenameDlg();
-    ~CApplyCommPoolRenameDlg() override = default;
+    ~CApplyCommPoolRenameDlg() override { AnnounceRelease(); }
 
     bool Overwrites() const { return m_overwrite; }
     const std::wstring& NewName() const { return m_newName; }

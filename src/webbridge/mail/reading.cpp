@@ -76,7 +76,7 @@ std::wstring Addresses(const tagOpenMailTexts& texts) {
            Element(L"to", texts.to, {{L"name", texts.toName}});
 }
 
-std::wstring MailDataElement(const tagOpenMail& mail, const std::wstring& attachments) {
+std::wstring MailDataElement(const tagOpenMail& mail, const std::wstring& attachments, __int64 serverSeq) {
     const tagOpenMailTexts& texts = mail.texts;
     const std::wstring type = std::to_wstring(texts.infoType);
     std::wstring children = Addresses(texts) + Element(L"title", texts.title, {{L"style", texts.titleStyle}});
@@ -89,7 +89,7 @@ std::wstring MailDataElement(const tagOpenMail& mail, const std::wstring& attach
                             {{L"no", texts.productTypeNumber}, {L"taskid", texts.productTypeTaskId}});
     }
     children += Element(L"content", texts.content) + attachments;
-    return MailElement(mail.header, children, std::to_wstring(ServerSeqOf(mail.header.seq)),
+    return MailElement(mail.header, children, std::to_wstring(serverSeq),
                        OnlyIf(mail.header.attrib & MAILATTRIB_RECEIVED, std::to_wstring(texts.sourceSeq)));
 }
 
@@ -98,14 +98,10 @@ std::wstring ForwardElement(const tagMail& header, const tagOpenMailTexts& texts
                                    attachments);
 }
 
-// The texts and the attachments stay, under the header of a new mail.
-bool TurnIntoDraft(tagOpenMail& mail) {
-    const auto created = CreateMail();
-    if (!created)
-        return false;
-    mail.header = *created;
+// The texts and the attachments stay, under the header of the new mail.
+void TurnIntoDraft(tagOpenMail& mail, const tagMail& created) {
+    mail.header = created;
     mail.isDraft = TRUE;
-    return true;
 }
 
 } // namespace
@@ -137,16 +133,21 @@ bool CWebProcess::ParseOneMailData(tagMail* header, CMarkupSTL& reader) {
     return true;
 }
 
+// The server's number of each mail is asked for, and the service's answer may end this object.
 void CWebProcess::ParseMailData(tagMailGetMailData& data, CString& out) {
     out.Empty();
     CMarkupSTL reader(util::FieldText(CallerArray(data.text, data.length)));
     if (!EnterRoot(reader, L"root"))
         return;
+    const auto alive = WatchLifetime();
     std::wstring mails;
     for (tagMail& header : CallerArray(data.headers, data.headerCount)) {
         if (!ParseOneMailData(&header, reader))
             continue;
-        mails += MailDataElement(m_mail, AttachmentList(*this));
+        const __int64 serverSeq = ServerSeqOf(m_mail.header.seq);
+        if (!alive)
+            return;
+        mails += MailDataElement(m_mail, AttachmentList(*this), serverSeq);
         YkWriteLogW(LOGLEVEL_INFO, kWebLogCategory, L"邮件[%d]:标题:%s", m_mail.header.seq, m_mail.texts.title.c_str());
     }
     out = Container(L"root", mails);
@@ -162,7 +163,9 @@ CString CWebProcess::ReadMail(long seq) {
         ParseNewMail(document);
     } else if (seq > 0) {
         m_mail.isDraft = FALSE;
-        if (auto mail = FetchMail(seq)) {
+        const auto alive = WatchLifetime();
+        auto mail = FetchMail(seq);
+        if (mail && alive) {
             tagMailGetMailData data{.headers = &mail->header,
                                     .headerCount = 1,
                                     .text = mail->text.data(),
@@ -181,30 +184,39 @@ void CWebProcess::OnGetMailData(UINT, NMHDR* header, long* handled) {
 void CWebProcess::OnGetMailDataEx(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     tagMailSrvSeq numbers{.serverSeq = util::ToInt64(call.Argument())};
-    if (MailCommand(MAILCMD_SEQBYSRV, numbers) > 0)
+    const auto alive = WatchLifetime();
+    if (MailCommand(MAILCMD_SEQBYSRV, numbers) > 0 && alive)
         call.Reply(ReadMail(static_cast<long>(numbers.seq)).Str());
 }
 
 void CWebProcess::OnMailForward(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
+    const auto alive = WatchLifetime();
     const long seq = YK_wtol(call.Argument());
     if (Holds(m_mail, seq)) {
-        if (TurnIntoDraft(m_mail))
-            call.Reply(ForwardElement(m_mail.header, m_mail.texts, AttachmentList(*this)));
+        const auto created = CreateMail();
+        if (!created || !alive)
+            return;
+        TurnIntoDraft(m_mail, *created);
+        call.Reply(ForwardElement(m_mail.header, m_mail.texts, AttachmentList(*this)));
         return;
     }
 
     auto stored = seq > 0 ? FetchMail(seq) : std::nullopt;
     CMarkupSTL reader;
-    if (!stored || !reader.SetDoc(stored->text) || !EnterRoot(reader, L"root"))
+    if (!alive || !stored || !reader.SetDoc(stored->text) || !EnterRoot(reader, L"root"))
         return;
     tagOpenMail held = m_mail;
     if (!ParseOneMailData(&stored->header, reader))
         return call.Reply(Container(L"root", {}));
-    if (!TurnIntoDraft(m_mail)) {
+    const auto created = CreateMail();
+    if (!alive)
+        return;
+    if (!created) {
         m_mail = std::move(held);
         return;
     }
+    TurnIntoDraft(m_mail, *created);
     // The page is shown when the forwarded mail was written.
     tagMail shown = m_mail.header;
     shown.timestamp = stored->header.timestamp;

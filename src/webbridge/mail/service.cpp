@@ -31,9 +31,8 @@ std::optional<FetchedMail> FetchMail(long seq) {
     return mail;
 }
 
-void AnnounceMailListChange(const CWnd* source) {
-    PostToHost(CFunctionObjEx::m_pIMainMarket, MSG_CFGCHANGED, CFGCHANGE_MAILLIST,
-               reinterpret_cast<LPARAM>(SafeHwnd(source)));
+void AnnounceMailListChange(HWND source) {
+    PostToHost(CFunctionObjEx::m_pIMainMarket, MSG_CFGCHANGED, CFGCHANGE_MAILLIST, reinterpret_cast<LPARAM>(source));
 }
 
 long ReadSeq(std::wstring_view text) {

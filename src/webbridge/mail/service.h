@@ -3,6 +3,8 @@
 
 #include "webbridge/page_call.h"
 
+#include <classlib/wnd.h>
+
 #include <optional>
 
 namespace plinth {
@@ -21,8 +23,9 @@ struct FetchedMail {
 };
 std::optional<FetchedMail> FetchMail(long seq);
 
-// Tells the terminal; the page in that window knows already.
-void AnnounceMailListChange(const CWnd* source);
+// Tells the terminal; the page in the source window knows already. The window is taken before the service is asked,
+// since the service's answer may close it.
+void AnnounceMailListChange(HWND source);
 
 // Of a longer text, only so many characters are read as a sequence number.
 inline constexpr size_t kSeqTextLength = 32;

@@ -38,6 +38,16 @@ TEST_F(MailListTest, RowsAreSortedByTimeAndSeparatedByEmptyLines) {
     EXPECT_EQ(Call(L"G_MSG_LIST", L"a"), second + L"\r\n0|0000-00-00 00:00|0|\r\n");
 }
 
+// Years of 2048 and later set the top bit of the packed time: the order is by year all the same, which a signed
+// difference of the packed words would not give for years more than 2048 apart.
+TEST_F(MailListTest, MailsOrderByYearAcrossTheWholeRangeOfYears) {
+    Add(1).header.timestamp.year = 2200;
+    Add(1).header.timestamp.year = 100;
+    Add(1);
+    Add(1).header.timestamp.year = 4095;
+    EXPECT_EQ(Listed(L""), L"2 3 1 4");
+}
+
 TEST_F(MailListTest, BoxesAreCombinedByMode) {
     Add(5, {L"a", L"b"});
     Add(1, {L"a"});

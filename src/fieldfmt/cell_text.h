@@ -22,7 +22,7 @@ public:
         Append(text);
     }
     void SetFixed(double value, int decimals, Sign sign = Sign::IfNegative) {
-        Set(NumberText::Fixed(value, decimals, sign));
+        m_size = NumberText::WriteFixed(std::span(m_chars).first<NumberText::kRoom>(), value, decimals, sign);
     }
     void SetScaled(const util::ScaledNumber& number) {
         SetFixed(number.value, number.decimals);
@@ -32,8 +32,11 @@ public:
     std::wstring_view View() const { return {m_chars, m_size}; }
 
 private:
+    static constexpr size_t kRoom = 512;
+    static_assert(kRoom >= NumberText::kRoom);
+
     size_t m_size = 0;
-    wchar_t m_chars[512];
+    wchar_t m_chars[kRoom];
 };
 
 } // namespace plinth::fields

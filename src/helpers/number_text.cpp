@@ -1,8 +1,10 @@
 #include "helpers/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <cwchar>
 
 namespace plinth {
@@ -11,89 +13,205 @@ namespace {
 // Whatever lies beyond these two limits is left to the runtime.
 constexpr double kFastLimit = 1e15;
 constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr unsigned kWholePowersOfTen[] = {1,       10,        100,        1'000,       10'000,
+                                          100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
 
 constexpr int kDefaultPrecision = 6;
 
-// fraction * scale to the nearest integer, decided as if the product were exact.
-unsigned RoundProduct(double fraction, double scale) {
-    const double product = fraction * scale;
-    const auto below = static_cast<unsigned>(product);
-    const double rest = product - below;
+// In 32 bits a number below a signed word converts in one instruction and takes its digits with 32-bit arithmetic,
+// where a 64-bit conversion goes through the x87 unit and a 64-bit division by 10 costs many multiplications. Larger
+// whole parts are split into billions so that they can do the same.
+constexpr double kWordLimit = 2147483648.0;
+constexpr unsigned kBillion = 1'000'000'000;
+constexpr int kBillionDigits = 9;
+
+constexpr auto kDigitPairs = [] {
+    std::array<wchar_t, 200> pairs{};
+    for (size_t number = 0; number < 100; ++number) {
+        pairs[2 * number] = static_cast<wchar_t>(L'0' + number / 10);
+        pairs[2 * number + 1] = static_cast<wchar_t>(L'0' + number % 10);
+    }
+    return pairs;
+}();
+
+// Towards zero, for 0 <= value < kWordLimit.
+unsigned WholePart(double value) {
+    return static_cast<unsigned>(static_cast<int>(value));
+}
+
+// For numbers below kWordLimit.
+double AsDouble(unsigned number) {
+    return static_cast<int>(number);
+}
+
+// number * scale to the nearest integer, decided as if the product were exact. The product must lie below
+// kWordLimit, where halves are exact doubles: rounding cannot carry it across one, only onto it.
+unsigned RoundProduct(double number, double scale) {
+    const double product = number * scale;
+    const unsigned below = WholePart(product);
+    const double rest = product - AsDouble(below);
     if (rest != 0.5)
         return below + (rest > 0.5);
 
-    // The multiplication may have rounded its way onto the tie. The products of the fraction's two halves are short
+    // The multiplication may have rounded its way onto the tie. The products of the number's two halves are short
     // enough to be exact, and tell on which side it really lies.
-    const double high = static_cast<float>(fraction);
-    const double error = (high * scale - product) + (fraction - high) * scale;
+    const double high = static_cast<float>(number);
+    const double error = (high * scale - product) + (number - high) * scale;
     return below + (error >= 0);
+}
+
+int DigitCount(unsigned number) {
+    int count = 1;
+    while (count < std::ssize(kWholePowersOfTen) && number >= kWholePowersOfTen[count])
+        ++count;
+    return count;
+}
+
+int DigitCount(unsigned long long number) {
+    int count = 1;
+    for (; number > UINT_MAX; number /= kBillion)
+        count += kBillionDigits;
+    return count - 1 + DigitCount(static_cast<unsigned>(number));
+}
+
+// Writes the last `count` digits of the number, padded with zeros, so that they end at `end`. Answers the digits
+// before them.
+unsigned PutDigits(wchar_t* end, unsigned number, int count) {
+    // Two at a time.
+    for (; count >= 2; count -= 2) {
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[2 * (number % 100)], 2 * sizeof(wchar_t));
+        number /= 100;
+    }
+    if (count == 1) {
+        end[-1] = static_cast<wchar_t>(L'0' + number % 10);
+        number /= 10;
+    }
+    return number;
+}
+
+// Only a number beyond a word pays for 64-bit division, a billion at a time.
+void PutDigits(wchar_t* end, unsigned long long number, int count) {
+    for (; number > UINT_MAX; count -= kBillionDigits, end -= kBillionDigits) {
+        PutDigits(end, static_cast<unsigned>(number % kBillion), kBillionDigits);
+        number /= kBillion;
+    }
+    PutDigits(end, static_cast<unsigned>(number), count);
+}
+
+size_t Print(NumberText::Room out, const wchar_t* format, int precision, double value) {
+    const auto length = static_cast<size_t>(std::max(_snwprintf(out.data(), out.size(), format, precision, value), 0));
+    const std::wstring_view text(out.data(), length);
+    // The runtime writes the decimal point of the process's locale.
+    const size_t point = text.find_first_not_of(L"+-0123456789e");
+    if (point != std::wstring_view::npos)
+        out[point] = L'.';
+    return length;
+}
+
+// Without its sign, for magnitudes below kFastLimit and at most nine decimals: `whole` and `fraction` are the
+// digits before and after the point, the whole ones being billions * 10^9 + whole.
+struct Digits {
+    unsigned billions = 0;
+    unsigned whole = 0;
+    unsigned fraction = 0;
+};
+
+Digits Split(double magnitude, int decimals) {
+    const double scale = kPowersOfTen[decimals];
+    const unsigned fractionRoom = kWholePowersOfTen[decimals];
+    Digits digits;
+    double rest = magnitude;
+    if (magnitude >= kWordLimit) {
+        digits.billions = WholePart(magnitude / kBillion);
+        // Exact, as every difference here: both sides are whole multiples of the magnitude's last digit.
+        rest = magnitude - AsDouble(digits.billions) * kBillion;
+        // The quotient may have been rounded up to a whole number.
+        if (rest < 0) {
+            --digits.billions;
+            rest += kBillion;
+        }
+    }
+    digits.whole = WholePart(rest);
+    digits.fraction = RoundProduct(rest - AsDouble(digits.whole), scale);
+    if (digits.fraction == fractionRoom) {
+        digits.fraction = 0;
+        ++digits.whole;
+    }
+    if (digits.billions != 0 && digits.whole == kBillion) {
+        digits.whole = 0;
+        ++digits.billions;
+    }
+    return digits;
 }
 
 } // namespace
 
-NumberText NumberText::Fixed(double value, int decimals, Sign sign) {
+size_t NumberText::WriteFixed(Room out, double value, int decimals, Sign sign) {
     decimals = decimals < 0 ? kDefaultPrecision : std::min(decimals, kMostDecimals);
-    NumberText text;
-    if (std::fabs(value) < kFastLimit && decimals < std::ssize(kPowersOfTen)) {
-        text.PrependFixed(std::fabs(value), decimals);
-        if (std::signbit(value))
-            text.Prepend(L'-');
-        else if (sign == Sign::Always)
-            text.Prepend(L'+');
-    } else {
-        text.Print(sign == Sign::Always ? L"%+.*f" : L"%.*f", decimals, value);
+    // Not std::fabs, which in 32 bits takes a detour through the x87 unit.
+    const bool negative = std::signbit(value);
+    const double magnitude = negative ? -value : value;
+    if (!(magnitude < kFastLimit) || decimals >= std::ssize(kPowersOfTen))
+        return Print(out, sign == Sign::Always ? L"%+.*f" : L"%.*f", decimals, value);
+
+    wchar_t* text = out.data();
+    if (negative || sign == Sign::Always)
+        *text++ = negative ? L'-' : L'+';
+    const size_t signs = text - out.data();
+
+    // Most prices: the number with its decimals fits a word, and one rounding gives all of its digits.
+    const double scale = kPowersOfTen[decimals];
+    if (magnitude * scale < kWordLimit) {
+        const unsigned scaled = RoundProduct(magnitude, scale);
+        const int wholeDigits = std::max(DigitCount(scaled) - decimals, 1);
+        wchar_t* const end = text + wholeDigits + (decimals > 0 ? decimals + 1 : 0);
+        const unsigned whole = PutDigits(end, scaled, decimals);
+        if (decimals > 0)
+            text[wholeDigits] = L'.';
+        PutDigits(text + wholeDigits, whole, wholeDigits);
+        return signs + (end - text);
     }
+
+    const Digits digits = Split(magnitude, decimals);
+    const int wholeDigits =
+        digits.billions == 0 ? DigitCount(digits.whole) : DigitCount(digits.billions) + kBillionDigits;
+    wchar_t* const end = text + wholeDigits + (decimals > 0 ? decimals + 1 : 0);
+    PutDigits(end, digits.fraction, decimals);
+    if (decimals > 0)
+        text[wholeDigits] = L'.';
+    if (digits.billions == 0) {
+        PutDigits(text + wholeDigits, digits.whole, wholeDigits);
+    } else {
+        PutDigits(text + wholeDigits, digits.whole, kBillionDigits);
+        PutDigits(text + wholeDigits - kBillionDigits, digits.billions, wholeDigits - kBillionDigits);
+    }
+    return signs + (end - text);
+}
+
+NumberText NumberText::Fixed(double value, int decimals, Sign sign) {
+    NumberText text;
+    text.m_size = WriteFixed(text.m_chars, value, decimals, sign);
     return text;
 }
 
 NumberText NumberText::General(double value, Sign sign) {
     NumberText text;
-    text.Print(sign == Sign::Always ? L"%+.*g" : L"%.*g", kDefaultPrecision, value);
+    text.m_size = Print(text.m_chars, sign == Sign::Always ? L"%+.*g" : L"%.*g", kDefaultPrecision, value);
     return text;
 }
 
 NumberText NumberText::Integer(long long value, int width) {
-    width = std::clamp(width, 0, static_cast<int>(kRoom));
     const auto bits = static_cast<unsigned long long>(value);
+    const unsigned long long magnitude = value < 0 ? 0 - bits : bits;
+    const int signs = value < 0 ? 1 : 0;
+    // Zeros go between the sign and the digits.
+    const int length = std::clamp(width, DigitCount(magnitude) + signs, static_cast<int>(kRoom));
     NumberText text;
-    if (value < 0) {
-        text.PrependDigits(0 - bits, width - 1);
-        text.Prepend(L'-');
-    } else {
-        text.PrependDigits(bits, width);
-    }
+    text.m_chars[0] = L'-';
+    PutDigits(text.m_chars + length, magnitude, length - signs);
+    text.m_size = static_cast<size_t>(length);
     return text;
-}
-
-void NumberText::PrependDigits(unsigned long long number, int width) {
-    do {
-        Prepend(static_cast<wchar_t>(L'0' + number % 10));
-        number /= 10;
-    } while (--width > 0 || number != 0);
-}
-
-void NumberText::PrependFixed(double magnitude, int decimals) {
-    const double scale = kPowersOfTen[decimals];
-    auto whole = static_cast<long long>(magnitude);
-    unsigned fraction = RoundProduct(magnitude - static_cast<double>(whole), scale);
-    if (fraction == scale) {
-        fraction = 0;
-        ++whole;
-    }
-    if (decimals > 0) {
-        PrependDigits(fraction, decimals);
-        Prepend(L'.');
-    }
-    PrependDigits(whole, 1);
-}
-
-void NumberText::Print(const wchar_t* format, int precision, double value) {
-    m_begin = 0;
-    m_end = std::max(_snwprintf(m_chars, kRoom, format, precision, value), 0);
-    // The runtime writes the decimal point of the process's locale.
-    const size_t point = View().find_first_not_of(L"+-0123456789e");
-    if (point != std::wstring_view::npos)
-        m_chars[point] = L'.';
 }
 
 void AppendFixed(std::wstring& text, double value, int decimals, Sign sign) {

@@ -142,10 +142,9 @@ void ScaleVolumeByUnit(const Key* key, tagFieldRawValue* recs, WORD n) {
 }
 
 bool LoadVolume(Cell& cell) {
-    const std::optional<double> unit = FetchTradingUnit(cell.key);
-    if (!unit)
+    if (!FetchValue(cell.key, kFieldTradingUnit, cell.scratch))
         return false;
-    cell.tradingUnit = EffectiveTradingUnit(cell.key, *unit);
+    cell.tradingUnit = EffectiveTradingUnit(cell.key, cell.scratch.value);
     return LoadPriceChange(cell);
 }
 

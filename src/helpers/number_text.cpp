@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -44,15 +45,25 @@ double AsDouble(unsigned number) {
     return static_cast<int>(number);
 }
 
+// Added to a double below 2^51, this rounds it to a whole number (to the nearest one, in the mode that programs keep)
+// and leaves that number in the low bits, without a conversion.
+constexpr double kRoundingShift = 0x1.8p52;
+
 // number * scale to the nearest integer, decided as if the product were exact. The product must lie below
 // kWordLimit, where halves are exact doubles: rounding cannot carry it across one, only onto it.
 unsigned RoundProduct(double number, double scale) {
     const double product = number * scale;
-    const unsigned below = WholePart(product);
-    const double rest = product - AsDouble(below);
-    if (rest != 0.5)
-        return below + (rest > 0.5);
+    const double shifted = product + kRoundingShift;
+    const auto nearest = static_cast<unsigned>(std::bit_cast<unsigned long long>(shifted));
+    const double rest = product - (shifted - kRoundingShift);
+    if (rest < 0.5 && rest > -0.5)
+        return nearest;
 
+    // A tie, or a rounding mode that went the other way.
+    const unsigned below = rest < 0 ? nearest - 1 : nearest;
+    const double fraction = rest < 0 ? rest + 1 : rest;
+    if (fraction != 0.5)
+        return below + (fraction > 0.5);
     // The multiplication may have rounded its way onto the tie. The products of the number's two halves are short
     // enough to be exact, and tell on which side it really lies.
     const double high = static_cast<float>(number);
@@ -60,11 +71,12 @@ unsigned RoundProduct(double number, double scale) {
     return below + (error >= 0);
 }
 
+// Without branches, which digit counts that vary from cell to cell would mispredict: the bit length gives the count
+// or one less (1233 / 4096 is just below log10 2). Zero counts as the one digit of one.
 int DigitCount(unsigned number) {
-    int count = 1;
-    while (count < std::ssize(kWholePowersOfTen) && number >= kWholePowersOfTen[count])
-        ++count;
-    return count;
+    number |= 1;
+    const int guess = (std::bit_width(number) * 1233) >> 12;
+    return guess + (number >= kWholePowersOfTen[guess]);
 }
 
 int DigitCount(unsigned long long number) {
@@ -99,7 +111,7 @@ void PutDigits(wchar_t* end, unsigned long long number, int count) {
     PutDigits(end, static_cast<unsigned>(number), count);
 }
 
-size_t Print(NumberText::Room out, const wchar_t* format, int precision, double value) {
+size_t Print(std::span<wchar_t, NumberText::kRoom> out, const wchar_t* format, int precision, double value) {
     const auto length = static_cast<size_t>(std::max(_snwprintf(out.data(), out.size(), format, precision, value), 0));
     const std::wstring_view text(out.data(), length);
     // The runtime writes the decimal point of the process's locale.
@@ -145,26 +157,25 @@ Digits Split(double magnitude, int decimals) {
     return digits;
 }
 
-} // namespace
+// Its longest text: a sign, 15 digits, the point and 9 decimals.
+constexpr size_t kLongestFast = 26;
 
-size_t NumberText::WriteFixed(Room out, double value, int decimals, Sign sign) {
-    decimals = decimals < 0 ? kDefaultPrecision : std::min(decimals, kMostDecimals);
-    // Not std::fabs, which in 32 bits takes a detour through the x87 unit.
-    const bool negative = std::signbit(value);
-    const double magnitude = negative ? -value : value;
-    if (!(magnitude < kFastLimit) || decimals >= std::ssize(kPowersOfTen))
-        return Print(out, sign == Sign::Always ? L"%+.*f" : L"%.*f", decimals, value);
-
-    wchar_t* text = out.data();
+// For magnitudes below kFastLimit and at most nine decimals, into room for kLongestFast characters.
+size_t WriteFast(wchar_t* out, double magnitude, bool negative, int decimals, Sign sign) {
+    wchar_t* text = out;
     if (negative || sign == Sign::Always)
         *text++ = negative ? L'-' : L'+';
-    const size_t signs = text - out.data();
-
+    const size_t signs = text - out;
     // Most prices: the number with its decimals fits a word, and one rounding gives all of its digits.
     const double scale = kPowersOfTen[decimals];
     if (magnitude * scale < kWordLimit) {
         const unsigned scaled = RoundProduct(magnitude, scale);
-        const int wholeDigits = std::max(DigitCount(scaled) - decimals, 1);
+        // Counted while the product is being rounded, rather than after it.
+        int wholeDigits = DigitCount(WholePart(magnitude));
+        // Rounding up may reach the next power of ten: 9.995 gives 10.00.
+        const int allDigits = wholeDigits + decimals;
+        if (allDigits < std::ssize(kWholePowersOfTen) && scaled == kWholePowersOfTen[allDigits])
+            ++wholeDigits;
         wchar_t* const end = text + wholeDigits + (decimals > 0 ? decimals + 1 : 0);
         const unsigned whole = PutDigits(end, scaled, decimals);
         if (decimals > 0)
@@ -187,6 +198,24 @@ size_t NumberText::WriteFixed(Room out, double value, int decimals, Sign sign) {
         PutDigits(text + wholeDigits - kBillionDigits, digits.billions, wholeDigits - kBillionDigits);
     }
     return signs + (end - text);
+}
+
+} // namespace
+
+size_t NumberText::WriteFixed(std::span<wchar_t> out, double value, int decimals, Sign sign) {
+    decimals = decimals < 0 ? kDefaultPrecision : std::min(decimals, kMostDecimals);
+    // Not std::fabs, which in 32 bits takes a detour through the x87 unit.
+    const bool negative = std::signbit(value);
+    const double magnitude = negative ? -value : value;
+    const bool isFast = magnitude < kFastLimit && decimals < std::ssize(kPowersOfTen);
+    if (isFast && out.size() >= kLongestFast)
+        return WriteFast(out.data(), magnitude, negative, decimals, sign);
+    if (!isFast && out.size() >= kRoom)
+        return Print(out.first<kRoom>(), sign == Sign::Always ? L"%+.*f" : L"%.*f", decimals, value);
+    // A room that may be too small for the text takes what fits of it.
+    const NumberText text = Fixed(value, decimals, sign);
+    std::ranges::copy(text.View().substr(0, out.size()), out.begin());
+    return text.m_size;
 }
 
 NumberText NumberText::Fixed(double value, int decimals, Sign sign) {

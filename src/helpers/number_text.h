@@ -19,7 +19,6 @@ public:
     static constexpr int kMostDecimals = 100;
     // Enough for the largest double with its sign, its point and the most decimals.
     static constexpr size_t kRoom = 320 + kMostDecimals;
-    using Room = std::span<wchar_t, kRoom>;
 
     // "%.*f" or "%+.*f".
     static NumberText Fixed(double value, int decimals, Sign sign = Sign::IfNegative);
@@ -28,8 +27,9 @@ public:
     // "%0*lld".
     static NumberText Integer(long long value, int width = 0);
 
-    // The text of Fixed(), written straight into a text that is being put together. Answers its length.
-    static size_t WriteFixed(Room out, double value, int decimals, Sign sign = Sign::IfNegative);
+    // The text of Fixed(), written straight into a text that is being put together, as far as it fits. Answers the
+    // length of the whole text.
+    static size_t WriteFixed(std::span<wchar_t> out, double value, int decimals, Sign sign = Sign::IfNegative);
 
     std::wstring_view View() const { return {m_chars, m_size}; }
     operator std::wstring_view() const { return View(); }

@@ -104,7 +104,9 @@ struct FieldRule {
         if (!source.load(cell))
             return false;
         text(cell);
-        suffix(cell);
+        // Most rules have none.
+        if (suffix != NoSuffix)
+            suffix(cell);
         return true;
     }
 

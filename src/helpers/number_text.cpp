@@ -51,7 +51,7 @@ constexpr double kRoundingShift = 0x1.8p52;
 
 // number * scale to the nearest integer, decided as if the product were exact. The product must lie below
 // kWordLimit, where halves are exact doubles: rounding cannot carry it across one, only onto it.
-unsigned RoundProduct(double number, double scale) {
+[[gnu::always_inline]] inline unsigned RoundProduct(double number, double scale) {
     const double product = number * scale;
     const double shifted = product + kRoundingShift;
     const auto nearest = static_cast<unsigned>(std::bit_cast<unsigned long long>(shifted));
@@ -160,6 +160,10 @@ Digits Split(double magnitude, int decimals) {
 // Its longest text: a sign, 15 digits, the point and 9 decimals.
 constexpr size_t kLongestFast = 26;
 
+bool IsFast(double magnitude, int decimals) {
+    return magnitude < kFastLimit && decimals < std::ssize(kPowersOfTen);
+}
+
 // For magnitudes below kFastLimit and at most nine decimals, into room for kLongestFast characters.
 size_t WriteFast(wchar_t* out, double magnitude, bool negative, int decimals, Sign sign) {
     wchar_t* text = out;
@@ -202,20 +206,24 @@ size_t WriteFast(wchar_t* out, double magnitude, bool negative, int decimals, Si
 
 } // namespace
 
-size_t NumberText::WriteFixed(std::span<wchar_t> out, double value, int decimals, Sign sign) {
-    decimals = decimals < 0 ? kDefaultPrecision : std::min(decimals, kMostDecimals);
-    // Not std::fabs, which in 32 bits takes a detour through the x87 unit.
-    const bool negative = std::signbit(value);
-    const double magnitude = negative ? -value : value;
-    const bool isFast = magnitude < kFastLimit && decimals < std::ssize(kPowersOfTen);
-    if (isFast && out.size() >= kLongestFast)
-        return WriteFast(out.data(), magnitude, negative, decimals, sign);
-    if (!isFast && out.size() >= kRoom)
+// Apart from the fast path, whose frame it would otherwise weigh down.
+size_t NumberText::WriteSlowly(std::span<wchar_t> out, double value, int decimals, Sign sign) {
+    if (!IsFast(std::fabs(value), decimals) && out.size() >= kRoom)
         return Print(out.first<kRoom>(), sign == Sign::Always ? L"%+.*f" : L"%.*f", decimals, value);
     // A room that may be too small for the text takes what fits of it.
     const NumberText text = Fixed(value, decimals, sign);
     std::ranges::copy(text.View().substr(0, out.size()), out.begin());
     return text.m_size;
+}
+
+size_t NumberText::WriteFixed(std::span<wchar_t> out, double value, int decimals, Sign sign) {
+    decimals = decimals < 0 ? kDefaultPrecision : std::min(decimals, kMostDecimals);
+    // Not std::fabs, which in 32 bits takes a detour through the x87 unit.
+    const bool negative = std::signbit(value);
+    const double magnitude = negative ? -value : value;
+    if (IsFast(magnitude, decimals) && out.size() >= kLongestFast)
+        return WriteFast(out.data(), magnitude, negative, decimals, sign);
+    return WriteSlowly(out, value, decimals, sign);
 }
 
 NumberText NumberText::Fixed(double value, int decimals, Sign sign) {

@@ -37,6 +37,8 @@ public:
 private:
     NumberText() = default;
 
+    [[gnu::noinline]] static size_t WriteSlowly(std::span<wchar_t> out, double value, int decimals, Sign sign);
+
     size_t m_size = 0;
     wchar_t m_chars[kRoom];
 };

@@ -165,7 +165,7 @@ bool IsFast(double magnitude, int decimals) {
 }
 
 // For magnitudes below kFastLimit and at most nine decimals, into room for kLongestFast characters.
-size_t WriteFast(wchar_t* out, double magnitude, bool negative, int decimals, Sign sign) {
+[[gnu::always_inline]] inline size_t WriteFast(wchar_t* out, double magnitude, bool negative, int decimals, Sign sign) {
     wchar_t* text = out;
     if (negative || sign == Sign::Always)
         *text++ = negative ? L'-' : L'+';

@@ -6,6 +6,7 @@
 #include <util/numbers.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
     CellText& operator=(const CellText&) = delete;
 
     void Append(std::wstring_view text) {
+        if (m_isNaN)
+            return;
         // A short literal that fits is copied by a few moves, not by a string instruction, which is slow to start.
         if (text.size() <= m_room.size() - std::min(m_size, m_room.size()))
             std::copy_n(text.data(), text.size(), m_room.data() + m_size);
@@ -36,10 +39,18 @@ public:
 
     void Set(std::wstring_view text) {
         m_size = 0;
+        m_isNaN = false;
         Append(text);
     }
     void SetFixed(double value, int decimals, Sign sign = Sign::IfNegative) {
+        if (std::isnan(value))
+            return SetNaN();
         m_size = NumberText::WriteFixed(m_room, value, decimals, sign);
+    }
+    // NaN is shown nowhere as a number, nor with a unit: it shows the placeholder, and nothing is appended to it.
+    void SetNaN() {
+        Set(kPlaceholder);
+        m_isNaN = true;
     }
     void SetScaled(const util::ScaledNumber& number) {
         SetFixed(number.value, number.decimals);
@@ -63,6 +74,7 @@ private:
     wchar_t m_own[kOwnRoom];
     std::span<wchar_t> m_room;
     size_t m_size = 0;
+    bool m_isNaN = false;
 };
 
 } // namespace plinth::fields

@@ -76,7 +76,9 @@ void TenThousands(Cell& cell) {
 }
 
 void ExerciseRatio(Cell& cell) {
-    if (HasWholeExerciseRatios(cell.key))
+    if (std::isnan(cell.Value()))
+        cell.text.SetNaN();
+    else if (HasWholeExerciseRatios(cell.key))
         cell.text.Set(NumberText::Integer(Truncated<long>(cell.Value())));
     else
         Fixed<8>(cell);

@@ -2,6 +2,7 @@
 
 #include "fieldfmt/code_names.h"
 
+#include <cmath>
 #include <span>
 
 namespace plinth::fields {
@@ -174,10 +175,14 @@ void LimitKind(Cell& cell) {
 }
 
 void PlusOrMinusOne(Cell& cell) {
+    if (std::isnan(cell.Value()))
+        return cell.text.SetNaN();
     cell.text.Set(cell.Value() > 0 ? L"1" : L"-1");
 }
 
 void Date(Cell& cell) {
+    if (std::isnan(cell.Value()))
+        return cell.text.SetNaN();
     const auto yyyymmdd = Rounded<DWORD>(cell.Value());
     cell.text.Set(NumberText::Integer(yyyymmdd / 10000, 4));
     for (const DWORD monthOrDay : {yyyymmdd / 100 % 100, yyyymmdd % 100}) {

@@ -116,7 +116,8 @@ int FormatAmount(const Key* key, double v, wchar_t* out, WORD cch) {
     if (!key)
         return OBJR_ERROR;
 
-    const bool unusable = std::fabs(v) > kLargestUsable;
+    // NaN is no more usable.
+    const bool unusable = !(std::fabs(v) <= kLargestUsable);
     CellText text;
     if (unusable)
         text.Set(kPlaceholder);

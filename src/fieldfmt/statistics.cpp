@@ -119,29 +119,45 @@ size_t RankPosition(int mode, size_t count, DWORD percent) {
     return static_cast<size_t>(std::min<uint64_t>(position, count - 1));
 }
 
+// A usable value, and the record that holds it.
+struct Ranked {
+    double value;
+    const tagFieldRawValue* record;
+};
+
 // The usable values among the records, in the order of the commodities.
-void CollectValues(std::span<const tagFieldRawValue> records, std::vector<double>& values) {
+void CollectValues(std::span<const tagFieldRawValue> records, std::vector<Ranked>& values) {
     values.clear();
     for (const tagFieldRawValue& record : records) {
         if (HasUsableValue(record))
-            values.push_back(double{record.value});
+            values.push_back({double{record.value}, &record});
     }
 }
 
-// The commodities without a value hold the last positions.
-std::optional<double> ValueAt(size_t position, std::vector<double>& values) {
-    if (position >= values.size())
-        return std::nullopt;
-    const auto wanted = values.begin() + static_cast<ptrdiff_t>(position);
-    std::ranges::nth_element(values, wanted, std::greater());
-    return *wanted;
+// The usable values come first, from the largest down; the other records follow in the order of the commodities, NaN
+// and values beyond the mark among them.
+const tagFieldRawValue& RecordAt(size_t position, std::span<const tagFieldRawValue> records,
+                                 std::vector<Ranked>& values) {
+    if (position < values.size()) {
+        const auto wanted = values.begin() + static_cast<ptrdiff_t>(position);
+        std::ranges::nth_element(values, wanted, std::greater(), &Ranked::value);
+        return *wanted->record;
+    }
+    size_t others = position - values.size();
+    for (const tagFieldRawValue& record : records) {
+        if (!HasUsableValue(record) && others-- == 0)
+            return record;
+    }
+    // The position lies within the list, so that cannot be reached.
+    return records.back();
 }
 
 // Unlike the other statistics, ranks leave volumes in shares, and ask for a column of all the commodities at once.
+// The column takes whatever the record at the position holds, whether it has a value or not.
 void CalcRanks(size_t position, Keys keys, Records columns) {
     const auto storage = std::make_unique_for_overwrite<tagFieldRawValue[]>(keys.size());
     const Records records(storage.get(), keys.size());
-    std::vector<double> values;
+    std::vector<Ranked> values;
     values.reserve(keys.size());
     for (tagFieldRawValue& column : columns) {
         // Only the heads: the texts of tens of thousands of records are the dictionary's to write.
@@ -150,7 +166,9 @@ void CalcRanks(size_t position, Keys keys, Records columns) {
         // A failed fetch leaves records that have no value.
         Dictionary().GetFieldRecords(keys.data(), static_cast<WORD>(keys.size()), records.data(), 1);
         CollectValues(records, values);
-        Store(column, ValueAt(position, values));
+        const tagFieldRawValue& ranked = RecordAt(position, records, values);
+        column.hasValue = ranked.hasValue;
+        column.value = ranked.value;
     }
 }
 

@@ -499,7 +499,7 @@ std::vector<std::pair<double, int>> NumberGrid() {
     }
     for (const int decimals : {10, 12, 20, 30})
         around(1.0 / 3, decimals);
-    for (const double special : {std::nan(""), DBL_TRUE_MIN, 1e-300, DBL_MAX})
+    for (const double special : {DBL_TRUE_MIN, 1e-300, DBL_MAX, std::nan("")})
         grid.emplace_back(special, 2);
     return grid;
 }

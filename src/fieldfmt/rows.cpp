@@ -9,7 +9,7 @@ namespace plinth::fields {
 namespace {
 
 struct RowStyle {
-    const FieldRule* (*findRule)(WORD id);
+    const RuleIndex& rules;
     // Where their rules give no text, cells show the placeholder and the statistics row shows nothing.
     bool showsPlaceholder;
     // Whether the records may be texts that the dictionary delivered, rather than computed numbers.
@@ -39,7 +39,7 @@ void FormatRow(const RowStyle& style, const Key& key, const tagFieldRawValue* ra
         Cell cell(key, raw[field], out, style.palette, scratch);
         if (style.showsPlaceholder)
             cell.text.Set(kPlaceholder);
-        if (const FieldRule* rule = style.findRule(cell.id))
+        if (const FieldRule* rule = style.rules.Find(cell.id))
             rule->Apply(cell);
 
         if (!cell.text.Terminate()) {
@@ -57,7 +57,7 @@ int FormatFieldValues(const Key* keys, WORD nKeys, const tagFieldRawValue* raw, 
                       const wchar_t* pageName) {
     if (!keys || nKeys == 0 || !raw || !out || nFields == 0)
         return OBJR_BADARG;
-    const RowStyle style{FindCellRule, true, true, PaletteOf(pageName)};
+    const RowStyle style{kCellRuleIndex, true, true, PaletteOf(pageName)};
     for (size_t row = 0; row < nKeys; ++row) {
         // A copy, because the dictionary completes the key with its kind.
         Key key = keys[row];
@@ -71,7 +71,7 @@ int FormatStatFields(const Key* keys, WORD nKeys, const tagFieldRawValue* recs, 
                      const wchar_t* pageName) {
     if (!keys || nKeys == 0 || !recs || !out || nFields == 0)
         return OBJR_BADARG;
-    FormatRow({FindStatisticRule, false, false, PaletteOf(pageName)}, keys[0], recs, {out, nFields});
+    FormatRow({kStatisticRuleIndex, false, false, PaletteOf(pageName)}, keys[0], recs, {out, nFields});
     return OBJR_OK;
 }
 

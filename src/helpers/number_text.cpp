@@ -170,18 +170,24 @@ bool IsFast(double magnitude, int decimals) {
     if (negative || sign == Sign::Always)
         *text++ = negative ? L'-' : L'+';
     const size_t signs = text - out;
-    // Most prices: the number with its decimals fits a word, and one rounding gives all of its digits.
+    // Most prices: the number with its decimals fits a word, and one rounding gives all of its digits. The whole part
+    // is taken apart while the product is being rounded, rather than after it, and the digits of the two parts do not
+    // wait for each other.
     const double scale = kPowersOfTen[decimals];
     if (magnitude * scale < kWordLimit) {
-        const unsigned scaled = RoundProduct(magnitude, scale);
-        // Counted while the product is being rounded, rather than after it.
-        int wholeDigits = DigitCount(WholePart(magnitude));
-        // Rounding up may reach the next power of ten: 9.995 gives 10.00.
-        const int allDigits = wholeDigits + decimals;
-        if (allDigits < std::ssize(kWholePowersOfTen) && scaled == kWholePowersOfTen[allDigits])
-            ++wholeDigits;
+        unsigned whole = WholePart(magnitude);
+        int wholeDigits = DigitCount(whole);
+        const unsigned fractionRoom = kWholePowersOfTen[decimals];
+        unsigned fraction = RoundProduct(magnitude, scale) - whole * fractionRoom;
+        // Rounded up to the next whole number, which may have one digit more: 9.995 gives 10.00.
+        if (fraction == fractionRoom) {
+            fraction = 0;
+            ++whole;
+            if (wholeDigits < std::ssize(kWholePowersOfTen) && whole == kWholePowersOfTen[wholeDigits])
+                ++wholeDigits;
+        }
         wchar_t* const end = text + wholeDigits + (decimals > 0 ? decimals + 1 : 0);
-        const unsigned whole = PutDigits(end, scaled, decimals);
+        PutDigits(end, fraction, decimals);
         if (decimals > 0)
             text[wholeDigits] = L'.';
         PutDigits(text + wholeDigits, whole, wholeDigits);

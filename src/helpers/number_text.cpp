@@ -75,7 +75,7 @@ constexpr double kRoundingShift = 0x1.8p52;
 // or one less (1233 / 4096 is just below log10 2). Zero counts as the one digit of one.
 int DigitCount(unsigned number) {
     number |= 1;
-    const int guess = (std::bit_width(number) * 1233) >> 12;
+    const auto guess = static_cast<int>((std::bit_width(number) * 1233) >> 12);
     return guess + (number >= kWholePowersOfTen[guess]);
 }
 
@@ -92,7 +92,7 @@ unsigned PutDigits(wchar_t* end, unsigned number, int count) {
     // Two at a time.
     for (; count >= 2; count -= 2) {
         end -= 2;
-        std::memcpy(end, &kDigitPairs[2 * (number % 100)], 2 * sizeof(wchar_t));
+        std::memcpy(end, &kDigitPairs[size_t{2} * (number % 100)], 2 * sizeof(wchar_t));
         number /= 100;
     }
     if (count == 1) {

@@ -157,6 +157,25 @@ Digits Split(double magnitude, int decimals) {
     return digits;
 }
 
+// The digits of a number whose product with its decimals leaves a word, after its sign. Apart from the usual
+// numbers, whose code it would otherwise weigh down.
+[[gnu::noinline]] size_t WriteSplit(wchar_t* text, double magnitude, int decimals) {
+    const Digits digits = Split(magnitude, decimals);
+    const int wholeDigits =
+        digits.billions == 0 ? DigitCount(digits.whole) : DigitCount(digits.billions) + kBillionDigits;
+    wchar_t* const end = text + wholeDigits + (decimals > 0 ? decimals + 1 : 0);
+    PutDigits(end, digits.fraction, decimals);
+    if (decimals > 0)
+        text[wholeDigits] = L'.';
+    if (digits.billions == 0) {
+        PutDigits(text + wholeDigits, digits.whole, wholeDigits);
+    } else {
+        PutDigits(text + wholeDigits, digits.whole, kBillionDigits);
+        PutDigits(text + wholeDigits - kBillionDigits, digits.billions, wholeDigits - kBillionDigits);
+    }
+    return end - text;
+}
+
 // Its longest text: a sign, 15 digits, the point and 9 decimals.
 constexpr size_t kLongestFast = 26;
 
@@ -194,20 +213,7 @@ bool IsFast(double magnitude, int decimals) {
         return signs + (end - text);
     }
 
-    const Digits digits = Split(magnitude, decimals);
-    const int wholeDigits =
-        digits.billions == 0 ? DigitCount(digits.whole) : DigitCount(digits.billions) + kBillionDigits;
-    wchar_t* const end = text + wholeDigits + (decimals > 0 ? decimals + 1 : 0);
-    PutDigits(end, digits.fraction, decimals);
-    if (decimals > 0)
-        text[wholeDigits] = L'.';
-    if (digits.billions == 0) {
-        PutDigits(text + wholeDigits, digits.whole, wholeDigits);
-    } else {
-        PutDigits(text + wholeDigits, digits.whole, kBillionDigits);
-        PutDigits(text + wholeDigits - kBillionDigits, digits.billions, wholeDigits - kBillionDigits);
-    }
-    return signs + (end - text);
+    return signs + WriteSplit(text, magnitude, decimals);
 }
 
 } // namespace

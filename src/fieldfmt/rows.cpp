@@ -28,11 +28,19 @@ bool IsUnusable(const RowStyle& style, WORD id, const tagFieldRawValue& raw) {
     return !rule || !rule->source.isText;
 }
 
+constexpr size_t kCellsAhead = 4;
+
 void FormatRow(const RowStyle& style, const Key& key, const tagFieldRawValue* raw, std::span<tagFieldShowValue> row) {
     tagFieldRawValue scratch;
     ResetRecord(scratch, 0);
     for (size_t field = 0; field < row.size(); ++field) {
         tagFieldShowValue& out = row[field];
+        // A cell reads both ends of its display record, which lie in different lines of the cache: on a board larger
+        // than the cache, the processor would wait for each of them.
+        if (field + kCellsAhead < row.size()) {
+            __builtin_prefetch(&row[field + kCellsAhead], 1);
+            __builtin_prefetch(&row[field + kCellsAhead].option, 1);
+        }
         if (IsUnusable(style, out.id, raw[field]))
             continue;
 

@@ -45,8 +45,9 @@ double AsDouble(unsigned number) {
     return static_cast<int>(number);
 }
 
-// Added to a double below 2^51, this rounds it to a whole number (to the nearest one, in the mode that programs keep)
-// and leaves that number in the low bits, without a conversion.
+// Added to a double below 2^51, this rounds it to a whole number in the processor's rounding mode and leaves that
+// number in the low bits, without a conversion. The mode is to the nearest unless a program changes it; RoundProduct
+// comes out right in any.
 constexpr double kRoundingShift = 0x1.8p52;
 
 // number * scale to the nearest integer, decided as if the product were exact. The product must lie below

@@ -63,7 +63,8 @@ void PrintLine(std::string_view name, double figure, std::optional<double> atMos
 
 } // namespace
 
-void Compare(std::string_view name, const Work& measured, const Work& baseline, std::optional<double> atMost) {
+void Compare(std::string_view name, const Work& measured, const Work& baseline, std::optional<double> atMost,
+             bool wholeRun) {
     Sampler first(measured);
     Sampler second(baseline);
     for (int round = 0; round < kRounds; ++round) {
@@ -71,7 +72,13 @@ void Compare(std::string_view name, const Work& measured, const Work& baseline, 
         second.Sample();
     }
     char times[64];
-    std::snprintf(times, sizeof(times), "(%.0f ns / %.0f ns)", first.Median(), second.Median());
+    if (wholeRun) {
+        constexpr double kNanosecondsPerMillisecond = 1e6;
+        std::snprintf(times, sizeof(times), "(%.0f ns / %.0f ns, %.1f ms a run)", first.Median(), second.Median(),
+                      first.Median() * measured.units / kNanosecondsPerMillisecond);
+    } else {
+        std::snprintf(times, sizeof(times), "(%.0f ns / %.0f ns)", first.Median(), second.Median());
+    }
     PrintLine(name, first.Median() / second.Median(), atMost, times);
 }
 

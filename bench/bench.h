@@ -16,7 +16,9 @@ struct Work {
 };
 
 // Times the two in turns and prints the ratio of their medians, per unit. With a target it also says ok or MISS.
-void Compare(std::string_view name, const Work& measured, const Work& baseline, std::optional<double> atMost);
+// With `wholeRun` the line also gives how long one run of the measured work takes.
+void Compare(std::string_view name, const Work& measured, const Work& baseline, std::optional<double> atMost,
+             bool wholeRun = false);
 // Prints a figure that is no time, such as a count of allocations.
 void Report(std::string_view name, double figure, double atMost);
 

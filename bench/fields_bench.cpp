@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <span>
 
 namespace {
@@ -152,10 +153,16 @@ BENCHMARK(FieldTexts) {
                    0.75);
     bench::Compare("a price cell, in a row of ten / _snwprintf", prices.Formatting(), prices.Printing(WithRuntime),
                    0.75);
+    // Formatting a number cannot be much cheaper than doing only that, so the whole cell, colours and record included,
+    // is held to it. The product is the 32-bit build; the other width is measured beside it.
+    constexpr bool kInProduct = sizeof(void*) == 4;
     bench::Compare("a price cell, in a row of ten / std::to_chars", prices.Formatting(), prices.Printing(WithToChars),
-                   {});
+                   kInProduct ? 0.5 : 0.75);
     bench::Compare("a cell of a mixed board of 5,000 x 30 / _snwprintf", mixed.Formatting(),
                    mixed.Printing(WithRuntime), {});
+    // With the time of the whole board, to be held against a frame of a 60 Hz screen: 16.7 ms.
+    bench::Compare("a cell of a mixed board of 5,000 x 30 / std::to_chars of one price", mixed.Formatting(),
+                   mixed.Printing(WithToChars), kInProduct ? std::optional(0.6) : std::nullopt, true);
 
     // A rank does allocate; a counter that misses that proves nothing.
     const bool counterWorks = CountAllocations(column.Ranking()) > 0;

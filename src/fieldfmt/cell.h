@@ -10,9 +10,11 @@
 namespace plinth::fields {
 
 struct Cell {
-    Cell(const Key& commodity, const tagFieldRawValue& record, const tagFieldShowValue& request, const Palette& colors)
-        : key(commodity), raw(record), id(request.id), option(request.option), palette(colors),
-          color(colors.Of(COLORID_FLAT)) {}
+    // The text goes straight into the display record.
+    Cell(const Key& commodity, const tagFieldRawValue& record, tagFieldShowValue& shown, const Palette& colors,
+         tagFieldRawValue& other)
+        : key(commodity), raw(record), id(shown.id), option(shown.option), palette(colors), scratch(other),
+          color(colors.Of(COLORID_FLAT)), text(shown.text) {}
 
     double Value() const { return raw.value; }
     std::wstring_view RawText() const { return util::FieldText(raw.text); }
@@ -24,6 +26,8 @@ struct Cell {
     BYTE option;
     // The page's, taken once for the whole call.
     const Palette& palette;
+    // Where the rule fetches the other fields that it needs. It is cleared once for the row, not for every fetch.
+    tagFieldRawValue& scratch;
 
     // Filled by the sources that fetch them.
     int decimals = 0;
@@ -100,7 +104,9 @@ struct FieldRule {
         if (!source.load(cell))
             return false;
         text(cell);
-        suffix(cell);
+        // Most rules have none.
+        if (suffix != NoSuffix)
+            suffix(cell);
         return true;
     }
 

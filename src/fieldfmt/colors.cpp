@@ -37,15 +37,6 @@ Palette ReadPalette(std::wstring_view key, const wchar_t* pageName) {
 
 } // namespace
 
-bool Palette::Holds(DWORD colorId) const {
-    return std::ranges::find(colors, colorId, &Color::id) != colors.end();
-}
-
-COLORREF Palette::Of(DWORD colorId) const {
-    const auto color = std::ranges::find(colors, colorId, &Color::id);
-    return color == colors.end() ? 0 : color->value;
-}
-
 const Palette& PaletteOf(const wchar_t* pageName) {
     const std::wstring_view key = CacheKey(pageName);
     if (const auto cached = g_cache.find(key); cached != g_cache.end())

@@ -3,6 +3,7 @@
 
 #include <plinth/config/config_types.h>
 
+#include <algorithm>
 #include <array>
 
 namespace plinth::fields {
@@ -25,9 +26,12 @@ public:
         COLORREF value;
     };
 
-    bool Holds(DWORD colorId) const;
+    bool Holds(DWORD colorId) const { return std::ranges::find(colors, colorId, &Color::id) != colors.end(); }
     // Black for an ID that field texts do not use.
-    COLORREF Of(DWORD colorId) const;
+    COLORREF Of(DWORD colorId) const {
+        const auto color = std::ranges::find(colors, colorId, &Color::id);
+        return color == colors.end() ? 0 : color->value;
+    }
     COLORREF BySign(signed char direction) const {
         if (direction == 0)
             return Of(COLORID_FLAT);

@@ -166,17 +166,9 @@ constexpr FieldRule kStatisticRules[] = {
 };
 // clang-format on
 
-constexpr FieldIndex kCellIndex(kCellRules);
-constexpr FieldIndex kStatisticIndex(kStatisticRules);
-
 } // namespace
 
-const FieldRule* FindCellRule(WORD id) {
-    return kCellIndex.Find(id);
-}
-
-const FieldRule* FindStatisticRule(WORD id) {
-    return kStatisticIndex.Find(id);
-}
+constexpr RuleIndex kCellRuleIndex(kCellRules);
+constexpr RuleIndex kStatisticRuleIndex(kStatisticRules);
 
 } // namespace plinth::fields

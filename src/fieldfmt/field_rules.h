@@ -2,11 +2,18 @@
 #pragma once
 
 #include "fieldfmt/cell.h"
+#include "fieldfmt/field_index.h"
 
 namespace plinth::fields {
 
-// Both are null for a field without a rule.
-const FieldRule* FindCellRule(WORD id);
-const FieldRule* FindStatisticRule(WORD id);
+using RuleIndex = FieldIndex<FieldRule>;
+
+// Their look-ups are null for a field without a rule.
+extern const RuleIndex kCellRuleIndex;
+extern const RuleIndex kStatisticRuleIndex;
+
+inline const FieldRule* FindCellRule(WORD id) {
+    return kCellRuleIndex.Find(id);
+}
 
 } // namespace plinth::fields

@@ -9,8 +9,8 @@ namespace {
 
 // The decimals are asked for before the field's own value is looked at, so a cell without one asks as well.
 bool LoadDecimals(Cell& cell, bool required) {
-    tagFieldRawValue decimals;
-    if (!FetchField(cell.key, kFieldDecimals, decimals) || !HasValue(cell))
+    const tagFieldRawValue& decimals = cell.scratch;
+    if (!FetchValue(cell.key, kFieldDecimals, cell.scratch) || !HasValue(cell))
         return false;
     cell.decimals = Rounded<int>(decimals.value);
     return decimals.hasValue || !required;
@@ -76,7 +76,9 @@ void TenThousands(Cell& cell) {
 }
 
 void ExerciseRatio(Cell& cell) {
-    if (HasWholeExerciseRatios(cell.key))
+    if (std::isnan(cell.Value()))
+        cell.text.SetNaN();
+    else if (HasWholeExerciseRatios(cell.key))
         cell.text.Set(NumberText::Integer(Truncated<long>(cell.Value())));
     else
         Fixed<8>(cell);

@@ -20,6 +20,11 @@ bool FetchField(const Key& key, WORD id, tagFieldRawValue& record) {
     return Dictionary().GetFieldRecords(&key, 1, &record, 1) == OBJR_OK;
 }
 
+bool FetchValue(const Key& key, WORD id, tagFieldRawValue& record) {
+    ResetRequest(record, id);
+    return Dictionary().GetFieldRecords(&key, 1, &record, 1) == OBJR_OK;
+}
+
 std::optional<double> FetchTradingUnit(const Key& key) {
     tagFieldRawValue unit;
     if (!FetchField(key, kFieldTradingUnit, unit))

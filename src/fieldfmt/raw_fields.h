@@ -52,6 +52,9 @@ inline void ResetRecord(tagFieldRawValue& record, WORD id, BYTE request = 0) {
 
 // Fetches one field into a record of any content. False when the dictionary fails.
 bool FetchField(const Key& key, WORD id, tagFieldRawValue& record);
+// The same for a field whose value alone is read, into a record whose text is what it was cleared to or what the
+// dictionary wrote. That text is left as it is.
+bool FetchValue(const Key& key, WORD id, tagFieldRawValue& record);
 // Nothing when the dictionary fails; 0 when the commodity has no trading unit.
 std::optional<double> FetchTradingUnit(const Key& key);
 

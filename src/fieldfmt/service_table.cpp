@@ -2,6 +2,7 @@
 
 #include "fieldfmt/colors.h"
 #include "fieldfmt/field_names.h"
+#include "fieldfmt/field_rules.h"
 #include "fieldfmt/rows.h"
 #include "fieldfmt/service_state.h"
 #include "fieldfmt/statistics.h"
@@ -24,17 +25,34 @@ using RawRow = std::array<tagFieldRawValue, MAX_FIELDS_PER_CALL>;
 class Requests {
 public:
     explicit Requests(std::span<const tagFieldShowValue> row) : m_row(row) {
-        std::ranges::transform(row, m_requestBytes.begin(), &tagFieldShowValue::formatted);
+        for (size_t field = 0; field < row.size(); ++field) {
+            m_requestBytes[field] = row[field].formatted;
+            const FieldRule* rule = FindCellRule(row[field].id);
+            m_readsText[field] = !rule || rule->source.isText;
+        }
     }
 
+    // Fresh records, with nothing left of what they held.
     void Reset(RawRow& raw) const {
         for (size_t field = 0; field < m_row.size(); ++field)
             ResetRecord(raw[field], m_row[field].id, m_requestBytes[field]);
     }
 
+    // For the next commodity. The dictionary writes the value of a number over the start of the text and leaves the
+    // rest of it, which no rule of a number reads, as the first Reset cleared it.
+    void ResetForNext(RawRow& raw) const {
+        for (size_t field = 0; field < m_row.size(); ++field) {
+            if (m_readsText[field])
+                ResetRecord(raw[field], m_row[field].id, m_requestBytes[field]);
+            else
+                ResetRequest(raw[field], m_row[field].id, m_requestBytes[field]);
+        }
+    }
+
 private:
     std::span<const tagFieldShowValue> m_row;
     std::array<BYTE, MAX_FIELDS_PER_CALL> m_requestBytes;
+    std::array<bool, MAX_FIELDS_PER_CALL> m_readsText;
 };
 
 int GetFieldValues(const Key* keys, WORD nKeys, tagFieldRawValue* recs, WORD nFields) {
@@ -49,8 +67,10 @@ int GetFieldTexts(const Key* keys, WORD nKeys, tagFieldShowValue* out, WORD nFie
         return checked;
     const Requests requests({out, nFields});
     RawRow raw;
+    requests.Reset(raw);
     for (size_t row = 0; row < nKeys; ++row) {
-        requests.Reset(raw);
+        if (row > 0)
+            requests.ResetForNext(raw);
         if (const long fetched = Dictionary().GetFieldRecords(&keys[row], 1, raw.data(), nFields); fetched != OBJR_OK)
             return fetched;
         MarkFieldFlags(raw.data(), nFields);

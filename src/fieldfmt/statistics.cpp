@@ -119,38 +119,71 @@ size_t RankPosition(int mode, size_t count, DWORD percent) {
     return static_cast<size_t>(std::min<uint64_t>(position, count - 1));
 }
 
-// The usable values among the records, in the order of the commodities.
-void CollectValues(std::span<const tagFieldRawValue> records, std::vector<double>& values) {
-    values.clear();
+// The usable values of a column, in the order of the commodities, bare so that they sort fast.
+struct RankedValues {
+    std::vector<double> values;
+    // The hasValue byte of the records that hold them, when they all have the same: dictionaries write 1.
+    BYTE hasValue = 0;
+    bool sameHasValue = true;
+};
+
+void CollectValues(std::span<const tagFieldRawValue> records, RankedValues& ranked) {
+    ranked.values.clear();
+    ranked.sameHasValue = true;
     for (const tagFieldRawValue& record : records) {
-        if (HasUsableValue(record))
-            values.push_back(double{record.value});
+        if (!HasUsableValue(record))
+            continue;
+        if (ranked.values.empty())
+            ranked.hasValue = record.hasValue;
+        ranked.sameHasValue &= record.hasValue == ranked.hasValue;
+        ranked.values.push_back(double{record.value});
     }
 }
 
-// The commodities without a value hold the last positions.
-std::optional<double> ValueAt(size_t position, std::vector<double>& values) {
-    if (position >= values.size())
-        return std::nullopt;
-    const auto wanted = values.begin() + static_cast<ptrdiff_t>(position);
-    std::ranges::nth_element(values, wanted, std::greater());
-    return *wanted;
+// Copies what the record at the position holds, whether it has a value or not. The usable values come first, from
+// the largest down; the other records follow in the order of the commodities, NaN and values beyond the mark among
+// them.
+void CopyRecordAt(size_t position, std::span<const tagFieldRawValue> records, RankedValues& ranked,
+                  tagFieldRawValue& column) {
+    if (position < ranked.values.size()) {
+        const auto wanted = ranked.values.begin() + static_cast<ptrdiff_t>(position);
+        std::ranges::nth_element(ranked.values, wanted, std::greater());
+        column.value = *wanted;
+        // Records of equal values have no order among them; any of them will do.
+        if (ranked.sameHasValue) {
+            column.hasValue = ranked.hasValue;
+        } else {
+            const auto holder = std::ranges::find_if(records, [&](const tagFieldRawValue& record) {
+                return HasUsableValue(record) && record.value == *wanted;
+            });
+            column.hasValue = holder->hasValue;
+        }
+        return;
+    }
+    size_t others = position - ranked.values.size();
+    for (const tagFieldRawValue& record : records) {
+        if (!HasUsableValue(record) && others-- == 0) {
+            column.hasValue = record.hasValue;
+            column.value = record.value;
+            return;
+        }
+    }
 }
 
 // Unlike the other statistics, ranks leave volumes in shares, and ask for a column of all the commodities at once.
 void CalcRanks(size_t position, Keys keys, Records columns) {
     const auto storage = std::make_unique_for_overwrite<tagFieldRawValue[]>(keys.size());
     const Records records(storage.get(), keys.size());
-    std::vector<double> values;
-    values.reserve(keys.size());
+    RankedValues ranked;
+    ranked.values.reserve(keys.size());
     for (tagFieldRawValue& column : columns) {
         // Only the heads: the texts of tens of thousands of records are the dictionary's to write.
         for (tagFieldRawValue& record : records)
             ResetRequest(record, column.id);
         // A failed fetch leaves records that have no value.
         Dictionary().GetFieldRecords(keys.data(), static_cast<WORD>(keys.size()), records.data(), 1);
-        CollectValues(records, values);
-        Store(column, ValueAt(position, values));
+        CollectValues(records, ranked);
+        CopyRecordAt(position, records, ranked, column);
     }
 }
 

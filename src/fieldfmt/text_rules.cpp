@@ -2,6 +2,7 @@
 
 #include "fieldfmt/code_names.h"
 
+#include <cmath>
 #include <span>
 
 namespace plinth::fields {
@@ -66,10 +67,9 @@ void WriteName(Cell& cell, UINT listId, long code) {
 }
 
 // Without a value when the dictionary fails; that is not told apart.
-tagFieldRawValue LimitKindOf(const Cell& cell) {
-    tagFieldRawValue limitKind;
-    FetchField(cell.key, kFieldLimitKind, limitKind);
-    return limitKind;
+const tagFieldRawValue& LimitKindOf(const Cell& cell) {
+    FetchValue(cell.key, kFieldLimitKind, cell.scratch);
+    return cell.scratch;
 }
 
 bool ShowsCallable(const Cell& cell) {
@@ -88,13 +88,12 @@ wchar_t Initial(const Cell& cell) {
 } // namespace
 
 bool LoadLabel(Cell& cell) {
-    tagFieldRawValue color;
-    return FetchField(cell.key, kFieldLabelColor, color);
+    return FetchValue(cell.key, kFieldLabelColor, cell.scratch);
 }
 
 bool LoadColoredLabel(Cell& cell) {
-    tagFieldRawValue color;
-    if (!FetchField(cell.key, kFieldLabelColor, color))
+    const tagFieldRawValue& color = cell.scratch;
+    if (!FetchValue(cell.key, kFieldLabelColor, cell.scratch))
         return false;
     if (color.hasValue)
         cell.color = Rounded<COLORREF>(color.value);
@@ -111,9 +110,8 @@ void UnlessEmpty(Cell& cell) {
 }
 
 void Industry(Cell& cell) {
-    tagFieldRawValue fresh;
-    if (FetchField(cell.key, kFieldIndustry, fresh))
-        cell.text.Set(util::FieldText(fresh.text));
+    if (FetchField(cell.key, kFieldIndustry, cell.scratch))
+        cell.text.Set(util::FieldText(cell.scratch.text));
 }
 
 void MarketName(Cell& cell) {
@@ -177,10 +175,14 @@ void LimitKind(Cell& cell) {
 }
 
 void PlusOrMinusOne(Cell& cell) {
+    if (std::isnan(cell.Value()))
+        return cell.text.SetNaN();
     cell.text.Set(cell.Value() > 0 ? L"1" : L"-1");
 }
 
 void Date(Cell& cell) {
+    if (std::isnan(cell.Value()))
+        return cell.text.SetNaN();
     const auto yyyymmdd = Rounded<DWORD>(cell.Value());
     cell.text.Set(NumberText::Integer(yyyymmdd / 10000, 4));
     for (const DWORD monthOrDay : {yyyymmdd / 100 % 100, yyyymmdd % 100}) {
@@ -195,7 +197,7 @@ void DaysLeft(Cell& cell) {
         return;
     }
     // Asked for every such cell, though only a contract in detail shows it: hosts see the call.
-    const tagFieldRawValue limitKind = LimitKindOf(cell);
+    const tagFieldRawValue& limitKind = LimitKindOf(cell);
     cell.text.SetFixed(cell.Value(), 0);
     AppendIfCallable(cell, limitKind);
 }

@@ -116,7 +116,8 @@ int FormatAmount(const Key* key, double v, wchar_t* out, WORD cch) {
     if (!key)
         return OBJR_ERROR;
 
-    const bool unusable = std::fabs(v) > kLargestUsable;
+    // NaN is no more usable.
+    const bool unusable = !(std::fabs(v) <= kLargestUsable);
     CellText text;
     if (unusable)
         text.Set(kPlaceholder);
@@ -142,10 +143,9 @@ void ScaleVolumeByUnit(const Key* key, tagFieldRawValue* recs, WORD n) {
 }
 
 bool LoadVolume(Cell& cell) {
-    const std::optional<double> unit = FetchTradingUnit(cell.key);
-    if (!unit)
+    if (!FetchValue(cell.key, kFieldTradingUnit, cell.scratch))
         return false;
-    cell.tradingUnit = EffectiveTradingUnit(cell.key, *unit);
+    cell.tradingUnit = EffectiveTradingUnit(cell.key, cell.scratch.value);
     return LoadPriceChange(cell);
 }
 

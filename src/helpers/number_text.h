@@ -4,6 +4,7 @@
 // "." in every locale.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ class NumberText {
 public:
     // More decimals are taken as this many.
     static constexpr int kMostDecimals = 100;
+    // Enough for the largest double with its sign, its point and the most decimals.
+    static constexpr size_t kRoom = 320 + kMostDecimals;
 
     // "%.*f" or "%+.*f".
     static NumberText Fixed(double value, int decimals, Sign sign = Sign::IfNegative);
@@ -24,23 +27,19 @@ public:
     // "%0*lld".
     static NumberText Integer(long long value, int width = 0);
 
-    std::wstring_view View() const { return {m_chars + m_begin, m_end - m_begin}; }
+    // The text of Fixed(), written straight into a text that is being put together, as far as it fits. Answers the
+    // length of the whole text.
+    static size_t WriteFixed(std::span<wchar_t> out, double value, int decimals, Sign sign = Sign::IfNegative);
+
+    std::wstring_view View() const { return {m_chars, m_size}; }
     operator std::wstring_view() const { return View(); }
 
 private:
-    // Enough for the largest double with its sign, its point and the most decimals.
-    static constexpr size_t kRoom = 320 + kMostDecimals;
-
     NumberText() = default;
 
-    void Prepend(wchar_t c) { m_chars[--m_begin] = c; }
-    void PrependDigits(unsigned long long number, int width);
-    void PrependFixed(double magnitude, int decimals);
-    void Print(const wchar_t* format, int precision, double value);
+    [[gnu::noinline]] static size_t WriteSlowly(std::span<wchar_t> out, double value, int decimals, Sign sign);
 
-    // Digits come out last one first, so the text grows from the end of the room.
-    size_t m_begin = kRoom;
-    size_t m_end = kRoom;
+    size_t m_size = 0;
     wchar_t m_chars[kRoom];
 };
 

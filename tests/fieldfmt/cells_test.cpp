@@ -1,6 +1,9 @@
 #include "field_fixture.h"
 
+#include <util/numbers.h>
+
 #include <cfloat>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <numeric>
@@ -192,6 +195,25 @@ TEST_F(Cells, TextsTermsAndDates) {
            {{1332, 3}, {1602, 0x123456}});
 }
 
+// In the colour of the field, and without the unit or the term that would follow a number.
+TEST_F(Cells, NaNIsShownNowhereAsANumber) {
+    const double nan = std::nan("");
+    Expect({
+        {1304, nan, L"----", kYellow, kPlain, 54},
+        {1002, nan, L"----", kCyan},
+        {1700, nan, L"----"},
+        {6, {nan, 1}, L"----", kUp, kDetail, SZ, 4},
+        {11, {nan, -1}, L"----", kDown, kPercent},
+        {1311, nan, L"----", kFlat, kDetail},
+        {1201, nan, L"----", kFlat, kDetail},
+        {1004, nan, L"----"},
+        {190, nan, L"----", kVolume},
+        {121, nan, L"----", kVolume, kPlain, HK},
+        {170, nan, L"----", kFlat, kPlain, HK},
+    });
+    Expect({{1322, nan, L"----", kFlat, kDetail, HK}}, {{1332, 3}});
+}
+
 // Hosts see each of these calls, also where the answer changes nothing.
 TEST_F(Cells, AskForTheFieldsThatTheirRulesName) {
     const struct {
@@ -322,6 +344,212 @@ TEST_F(Cells, NumbersAreWhatTheRuntimePrintsInAnyLocale) {
             ASSERT_EQ(shown, (Texts{Printed(L"%.*f", decimals, value), Printed(L"%+.*f", decimals, value),
                                     PrintedBigNumber(value), volume}))
                 << Printed(L"%.17g", value) << " with " << decimals << " decimals";
+        }
+    }
+}
+
+// What a number rule shows for a value, as the runtime prints the rule's format.
+struct NumberRule {
+    std::vector<WORD> ids;
+    std::wstring (*text)(double value, int decimals, bool hasDirection);
+};
+
+std::vector<WORD> Ids(std::initializer_list<std::pair<WORD, WORD>> ranges) {
+    std::vector<WORD> ids;
+    for (const auto& [first, last] : ranges) {
+        for (int id = first; id <= last; ++id)
+            ids.push_back(static_cast<WORD>(id));
+    }
+    return ids;
+}
+
+std::wstring Signed(const wchar_t* format, const wchar_t* signedFormat, bool hasDirection, double value) {
+    return Printed(hasDirection ? signedFormat : format, value);
+}
+
+std::wstring PrintedLots(double value) {
+    const double lots = value / 100;
+    return std::fabs(lots) < 1e5 ? Printed(L"%.0f", lots) : PrintedBigNumber(lots);
+}
+
+std::wstring PrintedIfPositive(double value, std::wstring (*text)(double)) {
+    return value > 0 && !IsSmallFloat(value) ? text(value) : L"----";
+}
+
+std::wstring PrintedWholeLots(double value) {
+    const double lots = value / 100;
+    if (lots < 1e6)
+        return Printed(L"%.0f", lots);
+    return lots < 1e8 ? Printed(L"%.0f万", lots / 1e4) : Printed(L"%.0f亿", lots / 1e8);
+}
+
+std::wstring PrintedCount(double count) {
+    const double whole = count >= LONG_MAX ? LONG_MAX : count > LONG_MIN ? std::trunc(count) : LONG_MIN;
+    return Printed(std::fabs(count - whole) <= 0.00001 ? L"%.0f" : L"%.4f", count);
+}
+
+// Every rule that shows a number, on a stock of Shanghai in units of 100, asked for percent signs. Field 16, whose
+// rule is that of 91, holds the trading unit.
+const NumberRule kNumberRules[] = {
+    {Ids({{2, 6},
+          {18, 18},
+          {24, 25},
+          {36, 36},
+          {38, 39},
+          {66, 68},
+          {70, 79},
+          {101, 120},
+          {145, 145},
+          {202, 202},
+          {204, 204},
+          {262, 262},
+          {269, 270},
+          {1214, 1214}}),
+     [](double v, int decimals, bool) { return Printed(L"%.*f", decimals, v); }},
+    {{10, 146, 1054},
+     [](double v, int decimals, bool signs) { return Printed(signs ? L"%+.*f" : L"%.*f", decimals, v); }},
+    {{11, 14, 20, 29, 142, 147}, [](double v, int, bool signs) { return Signed(L"%.2f%%", L"%+.2f%%", signs, v); }},
+    {{12, 21}, [](double v, int, bool) { return Printed(L"%.2f%%", v); }},
+    {Ids({{13, 13},
+          {144, 144},
+          {226, 227},
+          {230, 230},
+          {1016, 1016},
+          {1309, 1309},
+          {1324, 1324},
+          {1613, 1613},
+          {1616, 1617},
+          {1624, 1626},
+          {1628, 1630},
+          {1639, 1641},
+          {1010, 1010},
+          {82, 82},
+          {1017, 1017}}),
+     [](double v, int, bool) { return Printed(L"%.2f", v); }},
+    {Ids({{60, 65}, {91, 100}, {149, 157}, {187, 187}, {1052, 1052}, {1334, 1334}, {1622, 1623}}),
+     [](double v, int, bool) { return Printed(L"%.0f", v); }},
+    {Ids({{17, 17}, {69, 69}, {148, 148}, {1205, 1205}, {1305, 1306}, {1310, 1310}, {1317, 1317}, {1618, 1621}}),
+     [](double v, int, bool) { return Printed(L"%.3f", v); }},
+    {{54, 80, 81, 191, 225, 1014, 1015, 1018, 1050, 1051}, [](double v, int, bool) { return Printed(L"%.4f", v); }},
+    {{1304}, [](double v, int, bool) { return Printed(L"%.8f", v); }},
+    {{1614}, [](double v, int, bool) { return Printed(L"%.1f", v); }},
+    {{83, 1323}, [](double v, int, bool signs) { return Signed(L"%.2f", L"%+.2f", signs, v); }},
+    {{22}, [](double v, int, bool) { return v < 0 ? L"亏损" : Printed(L"%.2f", v); }},
+    {{28}, [](double v, int, bool) { return v < 0 ? L"负资产" : Printed(L"%.2f", v); }},
+    {{268}, [](double v, int, bool) { return Printed(L"%.2f%%", v * 100); }},
+    {{1049, 1327, 1333}, [](double v, int, bool) { return Printed(L"%.3f%%", v); }},
+    {Ids({{1311, 1311}, {1337, 1337}, {1615, 1615}, {1631, 1636}, {1644, 1663}}),
+     [](double v, int, bool) { return Printed(L"%.2f%%", v); }},
+    {Ids({{26, 27}, {228, 229}, {261, 261}, {266, 267}, {1004, 1009}, {1011, 1013}, {1020, 1020}, {1047, 1047}}),
+     [](double v, int, bool) { return PrintedBigNumber(v); }},
+    {{1024, 1031, 1033}, [](double v, int, bool) { return PrintedCount(v / 1e4); }},
+    {Ids({{1038, 1042}, {1045, 1045}, {1202, 1202}, {1204, 1204}, {1206, 1206}}),
+     [](double v, int, bool) { return PrintedCount(v); }},
+    {{1046}, [](double v, int, bool) { return PrintedCount(v * 10); }},
+    {{1201}, [](double v, int, bool) { return PrintedCount(v / 1e8); }},
+    {{1300, 1301}, [](double v, int, bool) { return Printed(L"%.0f", v / 1e4); }},
+    {{1320}, [](double v, int, bool) { return v < 0 ? L"停牌" : Printed(L"%.0f", v); }},
+    {{189, 190},
+     [](double v, int, bool) {
+         const double size = std::fabs(v);
+         if (size < 1e4)
+             return Printed(L"%.0f", v);
+         return size < 1e8 ? Printed(L"%.2f万", v / 1e4) : Printed(L"%.2f亿", v / 1e8);
+     }},
+    {{23, 30, 207, 211}, [](double v, int, bool) { return PrintedLots(v); }},
+    {Ids({{7, 7},
+          {19, 19},
+          {32, 32},
+          {34, 35},
+          {85, 85},
+          {89, 90},
+          {201, 201},
+          {203, 203},
+          {205, 206},
+          {209, 210},
+          {260, 260},
+          {1336, 1336}}),
+     [](double v, int, bool) { return PrintedIfPositive(v, PrintedLots); }},
+    {{8, 31, 33, 37, 141}, [](double v, int, bool) { return PrintedIfPositive(v, PrintedBigNumber); }},
+    {{84}, [](double v, int, bool) { return PrintedIfPositive(v, [](double x) { return Printed(L"%.0f", x); }); }},
+    {Ids({{121, 140}, {263, 264}}), [](double v, int, bool) { return PrintedIfPositive(v, PrintedWholeLots); }},
+    {Ids({{161, 180}}), [](double v, int, bool) { return Printed(L"%+.0f", v / 100); }},
+};
+
+// Every precision, ties at each and their neighbours, the values where the fast path changes its arithmetic or
+// ends, negative zero, NaN and the largest values that are shown.
+std::vector<std::pair<double, int>> NumberGrid() {
+    std::vector<std::pair<double, int>> grid;
+    const auto around = [&](double value, int decimals) {
+        for (const double neighbour : {std::nextafter(value, -DBL_MAX), value, std::nextafter(value, DBL_MAX)})
+            grid.emplace_back(neighbour, decimals);
+    };
+    for (int decimals = 0; decimals < 10; ++decimals) {
+        const double step = std::pow(10, -decimals);
+        for (const double steps : {0.0, 1.0, 2.0, 12.0, 99.0, 122.0, 4095.0, 123456.0, 2147483.0, 99999999.0}) {
+            around((steps + 0.5) * step, decimals);
+            around(std::ldexp(2 * steps + 1, -decimals - 1), decimals);
+        }
+        for (const double edge : {2147483648.0, 4294967296.0, 1e9, 1e10})
+            around(edge * step, decimals);
+        for (const double edge : {0.995, 9.995, 2147483647.5, 2147483648.0, 4294967295.5, 1999999999.9999999, 3e9,
+                                  999999999999.5, 1e15 - 0.125, 1e15, 1e20})
+            around(edge, decimals);
+        grid.emplace_back(-0.0, decimals);
+    }
+    for (const int decimals : {10, 12, 20, 30})
+        around(1.0 / 3, decimals);
+    for (const double special : {DBL_TRUE_MIN, 1e-300, DBL_MAX, std::nan("")})
+        grid.emplace_back(special, 2);
+    return grid;
+}
+
+// A faster way to the same text must not drift from the runtime's, whatever the number.
+TEST_F(Cells, EveryNumberRuleShowsWhatTheRuntimePrints) {
+    std::vector<std::pair<WORD, const NumberRule*>> fields;
+    for (const NumberRule& rule : kNumberRules) {
+        for (const WORD id : rule.ids)
+            fields.emplace_back(id, &rule);
+    }
+
+    host::Commodity& commodity = List();
+    int round = 0;
+    for (const auto& [magnitude, decimals] : NumberGrid()) {
+        for (const double value : {magnitude, -magnitude}) {
+            // Values beyond this are not usable, and leave their cells alone.
+            if (value > 1e20)
+                continue;
+            const auto direction = static_cast<signed char>(++round % 3 - 1);
+            commodity.Set(41, decimals);
+            for (const auto& [id, rule] : fields)
+                commodity.Set(id, value, direction);
+
+            for (size_t first = 0; first < fields.size(); first += MAX_FIELDS_PER_CALL) {
+                const auto call =
+                    std::span(fields).subspan(first, std::min<size_t>(MAX_FIELDS_PER_CALL, fields.size() - first));
+                std::vector<WORD> ids;
+                Texts expected;
+                for (const auto& [id, rule] : call) {
+                    ids.push_back(id);
+                    expected.push_back(std::isnan(value) ? L"----" : rule->text(value, decimals, direction != 0));
+                }
+                // The first text of 100 characters or more is left empty, and the cells after it are not written.
+                const auto overlong =
+                    std::ranges::find_if(expected, [](const std::wstring& text) { return text.size() >= 100; });
+                if (overlong != expected.end()) {
+                    std::fill(std::next(overlong), expected.end(), std::wstring(kUntouched));
+                    overlong->clear();
+                }
+
+                ASSERT_TRUE(std::setlocale(LC_NUMERIC, "German"));
+                const Texts shown = TextsOf(Show(commodity, Ask(ids, kPercent)));
+                std::setlocale(LC_NUMERIC, "C");
+                for (size_t field = 0; field < ids.size(); ++field) {
+                    ASSERT_EQ(shown[field], expected[field])
+                        << "field " << ids[field] << ", " << Printed(L"%.17g", value) << " with " << decimals
+                        << " decimals";
+                }
+            }
         }
     }
 }

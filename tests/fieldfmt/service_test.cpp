@@ -5,6 +5,8 @@
 #include "fieldfmt/service_state.h"
 #include "fieldfmt/volume_texts.h"
 
+#include <cmath>
+
 namespace test {
 namespace {
 
@@ -246,6 +248,11 @@ TEST_F(FieldService, FormatsVolumesAndAmounts) {
     EXPECT_EQ(call(table.FormatAmount, mainland, 1, 0), Answer(0, L"before"));
     EXPECT_EQ(call(table.FormatAmount, mainland, -3e20), Answer(-1, L"----"));
     EXPECT_EQ(call(table.FormatAmount, hongKong, 2e9), Answer(1, L"2.000B"));
+    // NaN is no number to show, and no more usable an amount than one beyond 1e20.
+    for (const auto& key : {mainland, hongKong, option}) {
+        EXPECT_EQ(call(table.FormatVolume, key, std::nan("")), Answer(1, L"----"));
+        EXPECT_EQ(call(table.FormatAmount, key, -std::nan("")), Answer(-1, L"----"));
+    }
     FailFetchOf(host::kFieldTradingUnit);
     EXPECT_EQ(call(table.FormatVolume, mainland, 12250), Answer(-1, L""));
 
@@ -254,6 +261,10 @@ TEST_F(FieldService, FormatsVolumesAndAmounts) {
     EXPECT_STREQ(text, L"12.3");
     EXPECT_EQ(plinth::fields::FormatVolumeUnit(2.5e8, text), OBJR_OK);
     EXPECT_STREQ(text, L"2.5亿");
+    EXPECT_EQ(plinth::fields::FormatBigNumber(text, 5, std::nan("")), OBJR_OK);
+    EXPECT_STREQ(text, L"----");
+    EXPECT_EQ(plinth::fields::FormatVolumeUnit(std::nan(""), text), OBJR_OK);
+    EXPECT_STREQ(text, L"----");
 }
 
 } // namespace

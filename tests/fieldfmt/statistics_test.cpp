@@ -70,6 +70,38 @@ TEST_F(Statistics, RanksRunFromTheLargestToTheMissing) {
     EXPECT_EQ(rank(STATMODE_RANK_FROM_BOTTOM, 100), L"4.00");
 }
 
+// Field 91 shows its value also without one. The commodities without a usable value follow in their own order.
+TEST_F(Statistics, ARankTakesTheRecordAtItsPositionAsItIs) {
+    const struct {
+        BYTE hasValue;
+        double value;
+    } column[] = {{0, 7}, {1, std::nan("")}, {1, 5}, {0, 8}, {3, 2}};
+    for (size_t commodity = 0; commodity < std::size(column); ++commodity)
+        ListWith({});
+    sample.Replace<&_IDataInterface::GetFieldRecords>([&](auto*, WORD keyCount, tagFieldRawValue* records, WORD) {
+        for (size_t commodity = 0; commodity < keyCount; ++commodity) {
+            records[commodity].hasValue = column[commodity].hasValue;
+            records[commodity].value = column[commodity].value;
+        }
+        return OBJR_OK;
+    });
+    constexpr WORD kShownAlways = 91;
+    const auto rank = [&](DWORD percent) { return Calculate(STATMODE_RANK_FROM_TOP, Ask({kShownAlways}), percent)[0]; };
+    EXPECT_EQ(rank(0), L"5");
+    EXPECT_EQ(rank(20), L"2");
+    EXPECT_EQ(rank(40), L"7");
+    EXPECT_EQ(rank(60), L"----");
+    EXPECT_EQ(rank(80), L"8");
+
+    using namespace plinth::fields;
+    tagFieldRawValue record{.id = kShownAlways};
+    ASSERT_EQ(CalcFieldStatistics(STATMODE_RANK_FROM_TOP, keys.data(), 5, &record, 1, 20), OBJR_OK);
+    EXPECT_EQ(record.hasValue, 3);
+    ASSERT_EQ(CalcFieldStatistics(STATMODE_RANK_FROM_TOP, keys.data(), 5, &record, 1, 80), OBJR_OK);
+    EXPECT_EQ(record.hasValue, 0);
+    EXPECT_EQ(record.value, 8);
+}
+
 TEST_F(Statistics, RanksAskForEachColumnOfTheWholeListAtOnce) {
     constexpr int kLength = 1000;
     for (int at = 0; at < kLength; ++at) {

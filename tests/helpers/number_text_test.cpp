@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,27 @@ TEST(NumberText, MatchesTheRuntimeOnTiesAndTheirNeighbours) {
         }
     }
     EXPECT_EQ(NumberText::Fixed(122.5, 0).View(), L"123");
+}
+
+// Where a word stops holding the number with its decimals, or its whole part, and where a carry adds a digit.
+TEST(NumberText, MatchesTheRuntimeWhereItsArithmeticChanges) {
+    constexpr double kWord = 2147483648.0;
+    std::vector<double> bases{kWord, 2 * kWord, 1e9, 2e9, 3e9, 1e10, 123456789e6, 999999999e6, 1e15 - 1};
+    for (int decimals = 0; decimals < 10; ++decimals) {
+        const double step = std::pow(10, -decimals);
+        bases.insert(bases.end(), {kWord * step, (kWord - 0.5) * step, 2999999999.5 * step, 9.5 * step, 99.5 * step,
+                                   999999.5 * step, 1999999999 + 0.5 * step, 2999999999 + 0.5 * step});
+    }
+    for (const double base : bases) {
+        for (const double value : {std::nextafter(base, 0), base, std::nextafter(base, DBL_MAX)}) {
+            for (int decimals = 0; decimals < 10; ++decimals)
+                ASSERT_TRUE(MatchesRuntime(value, decimals));
+        }
+    }
+    for (const long long value : {4294967295LL, 4294967296LL, 999999999999LL, 1000000000000000007LL}) {
+        for (const int width : {0, 11, 25})
+            EXPECT_EQ(NumberText::Integer(-value, width).View(), Printed(L"%0*I64d", width, -value));
+    }
 }
 
 TEST(NumberText, MatchesTheRuntimeAtTheLimits) {

@@ -93,7 +93,9 @@ BOOL CYBaseView::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 long CYBaseView::YkSetPreTranslateMsgHook(CFunctionObj* hook, const unsigned* messages, int count) {
-    if (!hook || !messages || count <= 0 || !IsHostObjectAlive(m_pIMainMarket, hook))
+    // The host is asked whether the hook lives, and its answer may end this view.
+    const auto alive = WatchLifetime();
+    if (!hook || !messages || count <= 0 || !IsHostObjectAlive(m_pIMainMarket, hook) || !alive)
         return 0;
     for (const UINT message : CallerArray(messages, count)) {
         if (message != WM_NULL)

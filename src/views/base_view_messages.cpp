@@ -118,7 +118,8 @@ long CYBaseView::PreTranslateEvent(MSG* message) {
         m_messageHooks.erase(entry);
         return 0;
     }
-    return IsHostObjectAlive(m_pIMainMarket, hook) ? hook->PreTranslateMsgHook(this, message) : 0;
+    const auto alive = WatchLifetime();
+    return IsHostObjectAlive(m_pIMainMarket, hook) && alive ? hook->PreTranslateMsgHook(this, message) : 0;
 }
 
 LRESULT CYBaseView::OnYkPreTranslateMsg(WPARAM message, LPARAM) {

@@ -72,14 +72,26 @@ TEST_F(ObjectAnswers, ABlockDialogIsNotStartedForAnOwnerThatItsCreationEnded) {
     ExpectNoDialogWithoutItsOwner<View>(*this, sample);
 }
 
-TEST_F(ObjectAnswers, AViewThatTheHostEndsWhileItChecksAHookKeepsNoHook) {
-    Probe hook;
-    auto* view = NewOnGuardPages<CYBaseView>();
+// The host is asked whether a hook lives before it is set and before it sees a message.
+TEST_F(ObjectAnswers, AViewThatTheHostEndsWhileItChecksAHookNeitherKeepsNorCallsIt) {
+    struct Hook : CFunctionObjEx {
+        int PreTranslateMsgHook(CFunctionObj*, MSG*) override { return ++seen; }
+        int seen = 0;
+    } hook;
     unsigned messages[] = {WM_KEYDOWN};
     tagMsgHookParam record{.hook = &hook, .messages = messages, .count = 1};
+    auto* view = NewOnGuardPages<CYBaseView>();
     EndInAnswerOf("IsObjAlive", view);
     view->SetParam(IDOBJP_MSGHOOK, &record);
     EXPECT_TRUE(ended);
+
+    view = NewOnGuardPages<CYBaseView>();
+    view->SetParam(IDOBJP_MSGHOOK, &record);
+    MSG key{.message = WM_KEYDOWN};
+    EndInAnswerOf("IsObjAlive", view);
+    EXPECT_EQ(view->YkObjPreTranslateMsg(&key), 0);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(hook.seen, 0);
 }
 
 // The object's data request climbs to its parent only while the object is there to receive the reply.

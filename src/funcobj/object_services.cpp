@@ -11,8 +11,10 @@ using namespace plinth;
 
 namespace {
 
-OwnerWindow WindowOf(CFunctionObj& object) {
-    return [&object] {
+OwnerWindow WindowOf(CFunctionObj& object, util::Lifetime::Watch alive) {
+    return [&object, alive = std::move(alive)]() -> std::optional<HWND> {
+        if (!alive)
+            return std::nullopt;
         HWND window = nullptr;
         object.GetParam(IDOBJP_HWND, static_cast<void*>(&window));
         return window;
@@ -34,8 +36,8 @@ unsigned CFunctionObjEx::SetYkTimer(unsigned id, unsigned elapse) {
         return 0;
     if (alive)
         return timer.id;
-    if (const auto* notifier = NotifierOf(m_pIMainMarket); notifier && timer.id != 0)
-        notifier->KillTimer(timer.id);
+    if (timer.id != 0)
+        HostCall(NotifierOf(m_pIMainMarket), &_INotifierFuncs::KillTimer, timer.id);
     return 0;
 }
 
@@ -74,15 +76,15 @@ bool CFunctionObjEx::CheckRight(short id) {
 }
 
 int CFunctionObjEx::AddToSelfBlock(const tagYCommodityReference* commodity, long blockId) {
-    return RunAddToBlock(*this, WindowOf(*this), commodity, blockId, AfterAdding::OpenReport);
+    return RunAddToBlock(*this, WindowOf(*this, WatchLifetime()), commodity, blockId, AfterAdding::OpenReport);
 }
 
 int CFunctionObjEx::MoveToSelfBlock(const tagYCommodityReference* commodity, long blockId, tagYBlockInfo& target) {
-    return RunMoveToBlock(*this, WindowOf(*this), commodity, blockId, target);
+    return RunMoveToBlock(*this, WindowOf(*this, WatchLifetime()), commodity, blockId, target);
 }
 
 bool CFunctionObjEx::DeleteFromSelfBlock(const tagYCommodityReference& commodity) {
-    return RunDeleteFromBlock(*this, WindowOf(*this), commodity);
+    return RunDeleteFromBlock(*this, WindowOf(*this, WatchLifetime()), commodity);
 }
 
 void CFunctionObjEx::AddToDynWarn(const tagYCommodityReference& commodity) {

@@ -85,7 +85,9 @@ void CFunctionObjEx::OrphanChildren() {
 
 long CFunctionObjEx::PrepareData(unsigned short dataType, void* request, tagPrepairParamAttr* attributes,
                                  CFunctionObj* requester) {
-    if (!IsOnline())
+    // The host's answer to the online test may end this object, and then nobody is there to receive the reply.
+    const auto alive = WatchLifetime();
+    if (!IsOnline() || !alive)
         return OBJR_ERROR;
     if (m_treeParent)
         return m_treeParent->PrepareData(dataType, request, attributes, requester ? requester : this);
@@ -93,7 +95,8 @@ long CFunctionObjEx::PrepareData(unsigned short dataType, void* request, tagPrep
 }
 
 long CFunctionObjEx::CancelPrepareData(unsigned short* dataTypes, unsigned short count, CFunctionObj*) {
-    if (!IsOnline() || !plinth::Offers(m_pIData, &_IDataInterface::CancelPrepareData))
+    const auto alive = WatchLifetime();
+    if (!IsOnline() || !alive || !plinth::Offers(m_pIData, &_IDataInterface::CancelPrepareData))
         return OBJR_NOSERVICE;
     if (m_treeParent)
         return m_treeParent->CancelPrepareData(dataTypes, count, nullptr);

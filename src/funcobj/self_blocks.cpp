@@ -18,8 +18,10 @@ HostObject RunDialog(DWORD classId, CFunctionObj& owner, const OwnerWindow& wind
         return dialog;
     for (const tagParamItem& parameter : parameters)
         dialog->SetParam(parameter.nID, parameter.pValue);
-    tagObjStartup startup{.parentWindow = window()};
-    if (dialog->StartUp(&startup) != OBJR_OK)
+    // A dialog whose owner has gone is given back unstarted.
+    const std::optional<HWND> parentWindow = window();
+    tagObjStartup startup{.parentWindow = parentWindow.value_or(nullptr)};
+    if (!parentWindow || dialog->StartUp(&startup) != OBJR_OK)
         dialog.reset();
     return dialog;
 }

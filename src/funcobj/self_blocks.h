@@ -4,15 +4,18 @@
 #include <plinth/funcobj/function_obj_ex.h>
 
 #include <functional>
+#include <optional>
 
 namespace plinth {
 
 enum class AfterAdding { Stay, OpenReport };
 
-// The dialog's parent window, asked only once the dialog is made and holds its parameters.
-using OwnerWindow = std::function<HWND()>;
+// The dialog's parent window, asked only once the dialog is made and holds its parameters. Nothing when the owner has
+// gone meanwhile: the host's answers may end it.
+using OwnerWindow = std::function<std::optional<HWND>()>;
 
-// The dialog becomes a child of `owner` and of its window. OBJR_OK when it was confirmed, otherwise OBJR_NOTDONE.
+// The dialog becomes a child of `owner` and of its window. OBJR_OK when it was confirmed, otherwise OBJR_NOTDONE, also
+// when the owner has gone before the dialog could be started.
 int RunAddToBlock(CFunctionObj& owner, const OwnerWindow& window, const tagYCommodityReference* commodity, long blockId,
                   AfterAdding after);
 int RunMoveToBlock(CFunctionObj& owner, const OwnerWindow& window, const tagYCommodityReference* commodity,

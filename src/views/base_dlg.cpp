@@ -105,8 +105,10 @@ void CYBaseDlg::PostNcDestroy() {
 
 BOOL CYBaseDlg::OnInitDialog() {
     const BOOL result = CBaseDlg::OnInitDialog();
+    // The host's answer may end the dialog.
+    const auto alive = WatchWnd();
     const HWND mainWindow = result ? HostMainWindow() : nullptr;
-    if (!mainWindow)
+    if (!mainWindow || !alive)
         return result;
     const ULONG_PTR bigIcon = ::GetClassLongPtrW(mainWindow, GCLP_HICON);
     const ULONG_PTR smallIcon = ::GetClassLongPtrW(mainWindow, GCLP_HICONSM);

@@ -22,6 +22,13 @@ constexpr DWORD kTabTextColorId = 60;
 constexpr DWORD kSelectedTabColorId = 61;
 constexpr DWORD kSelectedTabTextColorId = 62;
 
+// The view's window, while the view is there.
+OwnerWindow WindowOf(const CWnd& view, util::Lifetime::Watch alive) {
+    return [&view, alive = std::move(alive)]() -> std::optional<HWND> {
+        return alive ? std::optional(view.m_hWnd) : std::nullopt;
+    };
+}
+
 } // namespace
 
 CYBaseView::CYBaseView(CFunctionObj* parent) : CFunctionObjEx(parent) {
@@ -200,18 +207,15 @@ void CYBaseView::OnPaint() {
 }
 
 int CYBaseView::AddToSelfBlock(const tagYCommodityReference* commodity, long blockId) {
-    return RunAddToBlock(
-        *this, [this] { return m_hWnd; }, commodity, blockId, AfterAdding::Stay);
+    return RunAddToBlock(*this, WindowOf(*this, WatchLifetime()), commodity, blockId, AfterAdding::Stay);
 }
 
 int CYBaseView::MoveToSelfBlock(const tagYCommodityReference* commodity, long blockId, tagYBlockInfo& target) {
-    return RunMoveToBlock(
-        *this, [this] { return m_hWnd; }, commodity, blockId, target);
+    return RunMoveToBlock(*this, WindowOf(*this, WatchLifetime()), commodity, blockId, target);
 }
 
 bool CYBaseView::DeleteFromSelfBlock(const tagYCommodityReference& commodity) {
-    return RunDeleteFromBlock(
-        *this, [this] { return m_hWnd; }, commodity);
+    return RunDeleteFromBlock(*this, WindowOf(*this, WatchLifetime()), commodity);
 }
 
 void CYBaseView::AddToDynWarn(const tagYCommodityReference& commodity) {

@@ -93,7 +93,9 @@ BOOL CYBaseView::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 long CYBaseView::YkSetPreTranslateMsgHook(CFunctionObj* hook, const unsigned* messages, int count) {
-    if (!hook || !messages || count <= 0 || !IsHostObjectAlive(m_pIMainMarket, hook))
+    // The host is asked whether the hook lives, and its answer may end this view.
+    const auto alive = WatchLifetime();
+    if (!hook || !messages || count <= 0 || !IsHostObjectAlive(m_pIMainMarket, hook) || !alive)
         return 0;
     for (const UINT message : CallerArray(messages, count)) {
         if (message != WM_NULL)
@@ -116,7 +118,8 @@ long CYBaseView::PreTranslateEvent(MSG* message) {
         m_messageHooks.erase(entry);
         return 0;
     }
-    return IsHostObjectAlive(m_pIMainMarket, hook) ? hook->PreTranslateMsgHook(this, message) : 0;
+    const auto alive = WatchLifetime();
+    return IsHostObjectAlive(m_pIMainMarket, hook) && alive ? hook->PreTranslateMsgHook(this, message) : 0;
 }
 
 LRESULT CYBaseView::OnYkPreTranslateMsg(WPARAM message, LPARAM) {

@@ -62,9 +62,11 @@ const util::MessageMap* CYKBaseListInfoDlg::GetMessageMap() const {
 }
 
 long CYKBaseListInfoDlg::StartUp(tagObjStartup* startup) {
+    // The host hears of the dialog's panes as they are made, and its answers may end the dialog.
+    const auto alive = WatchWnd();
     if (!HasWindow())
         Create(IDD_LIST_INFO, startup ? FromHandle(startup->parentWindow) : nullptr, GetResourceModule());
-    if (HasWindow()) {
+    if (alive && HasWindow()) {
         ShowWindow(::IsIconic(m_hWnd) || ::IsZoomed(m_hWnd) ? SW_RESTORE : SW_SHOWNA);
         if (m_webView)
             m_webView->SetFocus();
@@ -82,7 +84,10 @@ void CYKBaseListInfoDlg::DoDataExchange(CDataExchange* exchange) {
 }
 
 BOOL CYKBaseListInfoDlg::OnInitDialog() {
+    const auto alive = WatchWnd();
     CYBaseDlg::OnInitDialog();
+    if (!alive)
+        return FALSE;
     ReadTemplate();
     MoveWindow(CRect({}, OpeningSize()));
     CenterWindow();
@@ -95,9 +100,15 @@ BOOL CYKBaseListInfoDlg::OnInitDialog() {
     m_list.MoveWindow(rect);
     OnInitListCtrl();
     RefreshListCtrl();
+    if (!alive)
+        return FALSE;
     CreatePanes();
+    if (!alive)
+        return FALSE;
 
     NavigateItem(m_currentItem);
+    if (!alive)
+        return FALSE;
     // To the list, a negative index means every item.
     if (m_currentItem >= 0) {
         m_list.SetItemState(m_currentItem, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
@@ -119,7 +130,10 @@ void CYKBaseListInfoDlg::CreatePanes() {
     m_webView = std::make_unique<CYBaseWebView>(this);
     tagLongParam noBorder;
     m_webView->SetParam(IDOBJP_BORDER, &noBorder);
+    const auto alive = WatchWnd();
     m_webView->Create(L"", WS_CHILD | WS_VISIBLE, web, this, 0);
+    if (!alive)
+        return;
 
     m_splitter.Create(WS_CHILD | WS_VISIBLE, bar, this, IDC_INFO_SPLITTER, SPLITTER_HORIZONTAL);
     m_splitter.BindWnd(&m_list, SPLITTER_TOP, kSmallestListHeight);

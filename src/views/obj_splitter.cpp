@@ -87,6 +87,8 @@ void CObjSplitter::GetSplitterWndRect(RECT& out, BOOL adjust) {
     if (!axis)
         return;
     const int thickness = m_thickness;
+    // A pane that is measured may delete the splitter.
+    const auto alive = WatchWnd();
     out.*axis->crossStart = kFarAway;
     out.*axis->crossEnd = 0;
     for (const Pane& pane : MeasurePanes(0)) {
@@ -101,7 +103,7 @@ void CObjSplitter::GetSplitterWndRect(RECT& out, BOOL adjust) {
         return;
 
     out.*axis->end += thickness;
-    if (!adjust)
+    if (!adjust || !alive)
         return;
     ForEachPane(
         [&](const BoundObject& entry, CRect rect) {

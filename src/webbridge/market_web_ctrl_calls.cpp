@@ -40,7 +40,7 @@ int CMarketWebCtrl::CallWebJS(const wchar_t* function, const CStringArray& argum
 
 void CMarketWebCtrl::CallPage(const wchar_t* function, const CStringArray& arguments) {
     CString ignored;
-    CallWebJS(function, arguments, ignored);
+    CallIntoPage(m_browser, function, arguments, ignored);
 }
 
 LRESULT CMarketWebCtrl::OnCallJsFun(WPARAM text, LPARAM) {

@@ -62,6 +62,10 @@ inline CStringArray ArgumentsAfterName(const std::vector<std::wstring>& call) {
     return arguments;
 }
 
+// The one way in which the library calls a function of a page. Nonzero when the call succeeded. A call that would nest
+// too deep, in that page or in all, is refused as a call of a function that the page lacks.
+int CallIntoPage(CYKWebCtrl& control, const wchar_t* function, const CStringArray& arguments, CString& result);
+
 // The host's data table; null while it is missing. Its slots are called through HostCall.
 const _IDataInterface* DataService();
 

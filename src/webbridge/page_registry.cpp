@@ -1,7 +1,8 @@
-// The registry of web controls by page id.
+// The registry of web controls by page id, and how deep the library's calls into pages may nest.
 #include <plinth/webbridge/yk_web_ctrl.h>
 
 #include "frame/load_order.h"
+#include "webbridge/page_call.h"
 
 #include <classlib/handles.h>
 #include <util/fixed_text.h>
@@ -15,13 +16,6 @@ namespace {
 
 constexpr size_t kLongestPageId = 63;
 
-// How deep calls by page id may nest, in one control and in all. A page that hears back from a page that it has called
-// is two deep in itself, and a few pages that pass a call on stay well within both. Deeper nests come from pages that
-// call themselves or one another without end, which would use up the stack or take ever longer before they stopped:
-// each level takes some 6 KB of the stack on 32 bits and 9 KB on 64, so that 32 levels stay below 300 KB.
-constexpr int kMostNestedInOnePage = 8;
-constexpr int kMostNestedInAll = 32;
-
 struct PageEntry {
     std::wstring id;
     CYKWebCtrl* control;
@@ -34,7 +28,20 @@ struct PageEntry {
 
 [[gnu::init_priority(plinth::load_order::kWebControls)]] std::vector<PageEntry> g_pages;
 
-// The calls by page id that are running: in all, and by the control that each went to.
+} // namespace
+
+namespace plinth {
+namespace {
+
+// How deep the library's calls into pages may nest, in one control and in all. A page that hears back from a page that
+// it has called is two deep in itself, and a few pages that pass a call on stay well within both. Deeper nests come
+// from pages that call themselves or one another without end, by page id or through what they are told in turn, which
+// would use up the stack or take ever longer before they stopped: each level takes some 6 KB of the stack on 32 bits
+// and 9 KB on 64, so that 32 levels stay below 300 KB.
+constexpr int kMostNestedInOnePage = 8;
+constexpr int kMostNestedInAll = 32;
+
+// The calls into pages that are running: in all, and by the control that each went to.
 struct Deliveries {
     int all = 0;
     std::map<const CYKWebCtrl*, int> byControl;
@@ -45,23 +52,25 @@ Deliveries& Running() {
     return running;
 }
 
-// A call beyond the deepest nest is refused, as a call for a page that nobody has registered is.
-int Deliver(CYKWebCtrl* control, const wchar_t* function, const CStringArray& arguments, CString& result) {
+} // namespace
+
+// A call beyond the deepest nest is refused, as a call of a function that the page does not have is.
+int CallIntoPage(CYKWebCtrl& control, const wchar_t* function, const CStringArray& arguments, CString& result) {
     Deliveries& running = Running();
-    if (running.all >= kMostNestedInAll || running.byControl[control] >= kMostNestedInOnePage)
+    if (running.all >= kMostNestedInAll || running.byControl[&control] >= kMostNestedInOnePage)
         return 0;
     ++running.all;
-    ++running.byControl[control];
-    const util::ScopeExit done([control] {
+    ++running.byControl[&control];
+    const util::ScopeExit done([key = &control] {
         Deliveries& ending = Running();
         --ending.all;
-        if (--ending.byControl[control] == 0)
-            ending.byControl.erase(control);
+        if (--ending.byControl[key] == 0)
+            ending.byControl.erase(key);
     });
-    return control->CallJScript(function, arguments, result);
+    return control.CallJScript(function, arguments, result);
 }
 
-} // namespace
+} // namespace plinth
 
 void CYKWebCtrl::RegisterPage(const wchar_t* id, CYKWebCtrl* control) {
     const std::wstring_view trimmed = util::Trim(util::ViewOf(id));
@@ -88,7 +97,7 @@ int CallJScriptByName(const wchar_t* id, const wchar_t* function, const CStringA
             return other.control == entry.control && other.id == entry.id;
         });
         if (util::EqualsNoCase(entry.id, wanted) && stillListed && !entry.IsStale())
-            called |= Deliver(entry.control, function, arguments, result);
+            called |= plinth::CallIntoPage(*entry.control, function, arguments, result);
     }
     return called;
 }

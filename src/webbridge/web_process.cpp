@@ -143,7 +143,7 @@ void CWebProcess::DetachCtrlWnd(CYKWebCtrl* control) {
 bool CWebProcess::CallPage(CString function, const CStringArray& arguments, CString* answer) {
     CString ignored;
     CYKWebCtrl* control = Control();
-    return control && control->CallJScript(function, arguments, answer ? *answer : ignored);
+    return control && CallIntoPage(*control, function, arguments, answer ? *answer : ignored);
 }
 
 void CWebProcess::Notice(const std::wstring& text) {

@@ -134,6 +134,23 @@ TEST_F(MailAttachmentTest, TheHostAttachesToAReadMailOnlyIfThePageCallsItEditabl
     EXPECT_EQ(add(4, 1), -1);
 }
 
+// A page that adds another attachment whenever it hears of one hears no more at the eighth nested notice, as a page
+// that passes a call on to itself by its id does, and its attachments are all there.
+TEST_F(MailAttachmentTest, APageThatAttachesAgainOnEachNoticeStopsHearingAtTheEighth) {
+    Call(L"S_MSG_NEW");
+    Record(L"notice", L"external.Call('S_MSG_ADD_ATTACH', '1|255|again');");
+    EXPECT_EQ(Call(L"S_MSG_ADD_ATTACH", L"1|255|first"), L"1");
+    EXPECT_EQ(TakeCalls(L"notice").size(), 8u);
+    const std::wstring listed = Call(L"G_MSG_ATTACH", L"1");
+    EXPECT_NE(listed.find(L"<attach id=\"8\""), std::wstring::npos);
+    EXPECT_EQ(listed.find(L"<attach id=\"9\""), std::wstring::npos);
+
+    // The bridge goes on telling the page.
+    Record(L"notice");
+    Call(L"S_MSG_ADD_ATTACH", L"1|255|last");
+    EXPECT_EQ(TakeCalls(L"notice"), (PageCalls{{L"6\r\n1,255"}}));
+}
+
 TEST_F(MailAttachmentTest, AMailedRecordIsNotTrusted) {
     const auto withLengths = [](long total, long header) {
         return AttachRecord(4, std::string(35, 'x')).replace(0, 4, Bytes(total)).replace(261, 4, Bytes(header));

@@ -105,7 +105,7 @@ void CWebProcess::OnGetStkData(UINT, NMHDR* header, long* handled) {
         if (const auto row = stock ? FieldRow(*stock, *fields) : std::nullopt)
             reply.append(*row).append(&key == &keys.back() ? L"" : kLineBreak);
     }
-    call.Reply(reply);
+    call.Reply(std::move(reply));
 }
 
 void CWebProcess::OnConnectMarket(UINT code, NMHDR* header, long* handled) {

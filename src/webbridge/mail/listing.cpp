@@ -8,7 +8,7 @@
 #include <util/fixed_text.h>
 
 #include <bit>
-#include <unordered_set>
+#include <numeric>
 
 using namespace plinth;
 
@@ -22,15 +22,18 @@ constexpr long kModeUnion = 2;
 
 constexpr long kMostStateEntries = 2000;
 
+std::pair<DWORD, DWORD> TimeOrder(const tagMail& mail) {
+    return {std::bit_cast<DWORD>(mail.timestamp), mail.seq};
+}
+
 // By the packed words themselves: datecmp's difference wraps, and a sort needs an order that holds for any date.
 void SortByTime(Mails& mails) {
-    std::ranges::sort(mails, {},
-                      [](const tagMail& mail) { return std::pair(std::bit_cast<DWORD>(mail.timestamp), mail.seq); });
+    std::ranges::sort(mails, {}, TimeOrder);
 }
 
 // Without a name, all mails. A longer name is asked for by its first 31 characters, which is all the record holds.
 // Nothing when the service fails or counts no mails; a list, perhaps empty, when it counts some, whatever the transfer
-// then gives.
+// then gives. In the service's order: a list is sorted only where its order shows.
 std::optional<Mails> ListBox(std::optional<std::wstring_view> name) {
     tagMailListQuery query{.named = name.has_value()};
     tagMailListData data{.named = name.has_value()};
@@ -39,47 +42,88 @@ std::optional<Mails> ListBox(std::optional<std::wstring_view> name) {
     const auto& service = DataService();
     if (!Succeeded(service.GetInfo(MAILCMD_LIST, &query), Success::Positive) || query.count < 1)
         return std::nullopt;
-    auto mails = FetchItems(service, MAILCMD_LIST, data, query.count, Success::Positive);
-    if (mails)
-        SortByTime(*mails);
-    return mails;
+    return FetchItems(service, MAILCMD_LIST, data, query.count, Success::Positive);
 }
 
-std::unordered_set<DWORD> SeqsOf(const Mails& mails) {
-    std::unordered_set<DWORD> seqs(mails.size());
+// The seqs of lists of mails, in one block: a node for each of 50,000 mails cost more than all the looking up.
+class SeqSet {
+public:
+    // Room for that many seqs, with as many slots again free, so that a search ends soon.
+    explicit SeqSet(size_t room) : m_slots(std::bit_ceil(std::max<size_t>(room * 2, 2))) {}
+
+    // True when the seq was not in yet.
+    bool Insert(DWORD seq) {
+        if (seq == 0)
+            return !std::exchange(m_holdsZero, true);
+        DWORD& slot = m_slots[SlotOf(seq)];
+        if (slot == seq)
+            return false;
+        slot = seq;
+        return true;
+    }
+    bool Contains(DWORD seq) const { return seq == 0 ? m_holdsZero : m_slots[SlotOf(seq)] == seq; }
+
+private:
+    // The slot that holds the seq, or the free one where it would go. A free slot holds 0, so seq 0 is kept apart.
+    size_t SlotOf(DWORD seq) const {
+        constexpr DWORD kGoldenRatio = 0x9E3779B9;
+        const size_t mask = m_slots.size() - 1;
+        size_t slot = static_cast<DWORD>(seq * kGoldenRatio) & mask;
+        while (m_slots[slot] != seq && m_slots[slot] != 0)
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    std::vector<DWORD> m_slots;
+    bool m_holdsZero = false;
+};
+
+SeqSet SeqsOf(const Mails& mails) {
+    SeqSet seqs(mails.size());
     for (const tagMail& mail : mails)
-        seqs.insert(mail.seq);
+        seqs.Insert(mail.seq);
     return seqs;
 }
 
+// Taking away keeps the order, so only the mails that remain need sorting.
 Mails Intersect(std::vector<Mails> boxes) {
     const auto shortest = std::ranges::min_element(boxes, {}, std::ranges::size);
     Mails common = std::move(*shortest);
     boxes.erase(shortest);
     for (const Mails& box : boxes) {
         const auto seqs = SeqsOf(box);
-        std::erase_if(common, [&](const tagMail& mail) { return !seqs.contains(mail.seq); });
+        std::erase_if(common, [&](const tagMail& mail) { return !seqs.Contains(mail.seq); });
     }
+    SortByTime(common);
     return common;
 }
 
+// Merging the sorted mails that each box adds gives what sorting them all would, in time linear in the mails.
 Mails Unite(std::vector<Mails> boxes) {
+    for (Mails& box : boxes)
+        SortByTime(box);
     const auto longest = std::ranges::max_element(boxes, {}, std::ranges::size);
     Mails all = std::move(*longest);
     boxes.erase(longest);
-    auto seqs = SeqsOf(all);
-    for (const Mails& box : boxes) {
-        std::ranges::copy_if(box, std::back_inserter(all),
-                             [&](const tagMail& mail) { return seqs.insert(mail.seq).second; });
+    SeqSet seqs(std::transform_reduce(boxes.begin(), boxes.end(), all.size(), std::plus(), std::ranges::size));
+    for (const tagMail& mail : all)
+        seqs.Insert(mail.seq);
+    for (Mails& box : boxes) {
+        std::erase_if(box, [&](const tagMail& mail) { return !seqs.Insert(mail.seq); });
+        Mails merged;
+        merged.reserve(all.size() + box.size());
+        std::ranges::merge(all, box, std::back_inserter(merged), {}, TimeOrder, TimeOrder);
+        all = std::move(merged);
     }
-    SortByTime(all);
     return all;
 }
 
 // An empty header closes the list of each box that gave one, even a list that the transfer left empty.
-Mails Chain(const std::vector<Mails>& boxes) {
+Mails Chain(std::vector<Mails> boxes) {
     Mails chained;
-    for (const Mails& box : boxes) {
+    chained.reserve(std::transform_reduce(boxes.begin(), boxes.end(), boxes.size(), std::plus(), std::ranges::size));
+    for (Mails& box : boxes) {
+        SortByTime(box);
         chained.insert(chained.end(), box.begin(), box.end());
         chained.emplace_back();
     }
@@ -87,8 +131,11 @@ Mails Chain(const std::vector<Mails>& boxes) {
 }
 
 Mails ListBoxes(std::wstring_view names, long mode) {
-    if (names.empty())
-        return ListBox(std::nullopt).value_or(Mails());
+    if (names.empty()) {
+        Mails all = ListBox(std::nullopt).value_or(Mails());
+        SortByTime(all);
+        return all;
+    }
     std::vector<Mails> boxes;
     for (const std::wstring& name : splitStringExW(names, L";")) {
         auto box = ListBox(name);
@@ -102,13 +149,40 @@ Mails ListBoxes(std::wstring_view names, long mode) {
         return {};
     if (mode == kModeIntersection)
         return Intersect(std::move(boxes));
-    return mode == kModeUnion ? Unite(std::move(boxes)) : Chain(boxes);
+    return mode == kModeUnion ? Unite(std::move(boxes)) : Chain(std::move(boxes));
+}
+
+size_t DigitCount(DWORD number) {
+    constexpr DWORD kBase = 10;
+    size_t digits = 1;
+    for (; number >= kBase; number /= kBase)
+        ++digits;
+    return digits;
+}
+
+// The year has 12 bits and the other parts of the time at most 6, so the time always takes 16 characters. Only the
+// room of the reply depends on it.
+size_t RowLength(const tagMail& mail) {
+    constexpr size_t kBarsAndTime = 3 + 16;
+    return DigitCount(mail.seq) + DigitCount(mail.attrib) + util::FieldText(mail.listText).size() + kBarsAndTime +
+           kLineBreak.size();
 }
 
 std::wstring ListRow(const tagMail& mail) {
     return util::Format(L"%lu|%s|%lu|", mail.seq, TimestampText(mail.timestamp).c_str(), mail.attrib)
         .append(util::FieldText(mail.listText))
         .append(kLineBreak);
+}
+
+// Rows are separated by an empty line. They are written into one block of their exact length: a reply that grows as
+// it goes takes fresh memory at each step, and for 50,000 rows the system's fresh pages cost more than the copying.
+std::wstring ListRows(const Mails& mails) {
+    std::wstring rows;
+    rows.reserve(std::transform_reduce(mails.begin(), mails.end(), size_t{0}, std::plus(), RowLength) +
+                 kLineBreak.size() * mails.size());
+    for (const tagMail& mail : mails)
+        rows.append(&mail == mails.data() ? L"" : kLineBreak).append(ListRow(mail));
+    return rows;
 }
 
 std::wstring StateRow(const tagMailStateEntry& entry, size_t kindCount) {
@@ -126,7 +200,7 @@ void CWebProcess::OnGetMailList(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     auto fields = BarFields(call.Argument());
     fields.resize(2);
-    call.Reply(util::Join(ListBoxes(fields[0], YK_wtol(fields[1])), kLineBreak, ListRow));
+    call.Reply(ListRows(ListBoxes(fields[0], YK_wtol(fields[1]))));
 }
 
 void CWebProcess::OnNotifyGetMailState(UINT, NMHDR* header, long* handled) {

@@ -1,5 +1,6 @@
 // The keywords that list mails, report their state and fetch new ones.
 #include "frame/host_lists.h"
+#include "webbridge/kept_buffer.h"
 #include "webbridge/mail/service.h"
 #include "webbridge/mail/xml.h"
 
@@ -32,17 +33,17 @@ void SortByTime(Mails& mails) {
 }
 
 // Without a name, all mails. A longer name is asked for by its first 31 characters, which is all the record holds.
-// Nothing when the service fails or counts no mails; a list, perhaps empty, when it counts some, whatever the transfer
+// False when the service fails or counts no mails; a list, perhaps empty, when it counts some, whatever the transfer
 // then gives. In the service's order: a list is sorted only where its order shows.
-std::optional<Mails> ListBox(std::optional<std::wstring_view> name) {
+bool ListBox(std::optional<std::wstring_view> name, Mails& list) {
     tagMailListQuery query{.named = name.has_value()};
     tagMailListData data{.named = name.has_value()};
     util::CopyCut(query.box, name.value_or(L""));
     util::CopyCut(data.box, name.value_or(L""));
     const auto& service = DataService();
     if (!Succeeded(service.GetInfo(MAILCMD_LIST, &query), Success::Positive) || query.count < 1)
-        return std::nullopt;
-    return FetchItems(service, MAILCMD_LIST, data, query.count, Success::Positive);
+        return false;
+    return FetchItemsInto(list, service, MAILCMD_LIST, data, query.count, Success::Positive);
 }
 
 // The seqs of lists of mails, in one block: a node for each of 50,000 mails cost more than all the looking up.
@@ -85,12 +86,12 @@ SeqSet SeqsOf(const Mails& mails) {
     return seqs;
 }
 
-// Taking away keeps the order, so only the mails that remain need sorting.
-Mails Intersect(std::vector<Mails> boxes) {
-    const auto shortest = std::ranges::min_element(boxes, {}, std::ranges::size);
-    Mails common = std::move(*shortest);
-    boxes.erase(shortest);
+// In the shortest list itself. Taking away keeps the order, so only the mails that remain need sorting.
+const Mails& Intersect(std::span<Mails> boxes) {
+    Mails& common = *std::ranges::min_element(boxes, {}, std::ranges::size);
     for (const Mails& box : boxes) {
+        if (&box == &common)
+            continue;
         const auto seqs = SeqsOf(box);
         std::erase_if(common, [&](const tagMail& mail) { return !seqs.Contains(mail.seq); });
     }
@@ -98,29 +99,32 @@ Mails Intersect(std::vector<Mails> boxes) {
     return common;
 }
 
-// Merging the sorted mails that each box adds gives what sorting them all would, in time linear in the mails.
-Mails Unite(std::vector<Mails> boxes) {
+// Merging the sorted mails that each box adds gives what sorting them all would, in time linear in the mails. The
+// merges take turns between `spare` and the longest list, whose mails the first merge has taken.
+const Mails& Unite(std::span<Mails> boxes, Mails& spare) {
     for (Mails& box : boxes)
         SortByTime(box);
-    const auto longest = std::ranges::max_element(boxes, {}, std::ranges::size);
-    Mails all = std::move(*longest);
-    boxes.erase(longest);
-    SeqSet seqs(std::transform_reduce(boxes.begin(), boxes.end(), all.size(), std::plus(), std::ranges::size));
-    for (const tagMail& mail : all)
+    Mails& longest = *std::ranges::max_element(boxes, {}, std::ranges::size);
+    SeqSet seqs(std::transform_reduce(boxes.begin(), boxes.end(), size_t{0}, std::plus(), std::ranges::size));
+    for (const tagMail& mail : longest)
         seqs.Insert(mail.seq);
+    Mails* all = &longest;
+    Mails* merged = &spare;
     for (Mails& box : boxes) {
+        if (&box == &longest)
+            continue;
         std::erase_if(box, [&](const tagMail& mail) { return !seqs.Insert(mail.seq); });
-        Mails merged;
-        merged.reserve(all.size() + box.size());
-        std::ranges::merge(all, box, std::back_inserter(merged), {}, TimeOrder, TimeOrder);
-        all = std::move(merged);
+        merged->clear();
+        merged->reserve(all->size() + box.size());
+        std::ranges::merge(*all, box, std::back_inserter(*merged), {}, TimeOrder, TimeOrder);
+        std::swap(all, merged);
     }
-    return all;
+    return *all;
 }
 
 // An empty header closes the list of each box that gave one, even a list that the transfer left empty.
-Mails Chain(std::vector<Mails> boxes) {
-    Mails chained;
+const Mails& Chain(std::span<Mails> boxes, Mails& chained) {
+    chained.clear();
     chained.reserve(std::transform_reduce(boxes.begin(), boxes.end(), boxes.size(), std::plus(), std::ranges::size));
     for (Mails& box : boxes) {
         SortByTime(box);
@@ -128,28 +132,6 @@ Mails Chain(std::vector<Mails> boxes) {
         chained.emplace_back();
     }
     return chained;
-}
-
-Mails ListBoxes(std::wstring_view names, long mode) {
-    if (names.empty()) {
-        Mails all = ListBox(std::nullopt).value_or(Mails());
-        SortByTime(all);
-        return all;
-    }
-    std::vector<Mails> boxes;
-    for (const std::wstring& name : splitStringExW(names, L";")) {
-        auto box = ListBox(name);
-        // A box without mails has none in common with the others, whyever it has none.
-        if (!box && mode == kModeIntersection)
-            return {};
-        if (box)
-            boxes.push_back(std::move(*box));
-    }
-    if (boxes.empty())
-        return {};
-    if (mode == kModeIntersection)
-        return Intersect(std::move(boxes));
-    return mode == kModeUnion ? Unite(std::move(boxes)) : Chain(std::move(boxes));
 }
 
 size_t DigitCount(DWORD number) {
@@ -185,6 +167,62 @@ std::wstring ListRows(const Mails& mails) {
     return rows;
 }
 
+// The lists of one call, and one more for combining them, are kept for the next, as a long history's reply is: for two
+// boxes of 50,000 mails the system's fresh pages cost more than sorting and combining them. They are kept empty, and
+// only so many mails' room in all.
+class BoxLists {
+public:
+    explicit BoxLists(size_t count) : m_kept(m_keeping.Room(count + 1)), m_lists(m_kept.first(count + 1)) {}
+    BoxLists(const BoxLists&) = delete;
+    BoxLists& operator=(const BoxLists&) = delete;
+    ~BoxLists() {
+        size_t room = 0;
+        for (Mails& list : m_kept) {
+            list.clear();
+            if (room + list.capacity() > kMostKeptMails)
+                Mails().swap(list);
+            room += list.capacity();
+        }
+    }
+
+    std::span<Mails> Boxes() { return m_lists.first(m_lists.size() - 1); }
+    Mails& Spare() { return m_lists.back(); }
+
+private:
+    static constexpr size_t kMostKeptMails = 200'000;
+
+    KeptBuffer<Mails> m_keeping;
+    std::span<Mails> m_kept;
+    std::span<Mails> m_lists;
+};
+
+std::wstring ListBoxes(std::wstring_view names, long mode) {
+    if (names.empty()) {
+        BoxLists lists(1);
+        Mails& all = lists.Boxes().front();
+        if (!ListBox(std::nullopt, all))
+            return {};
+        SortByTime(all);
+        return ListRows(all);
+    }
+    const std::vector<std::wstring> pieces = splitStringExW(names, L";");
+    BoxLists lists(pieces.size());
+    size_t given = 0;
+    for (const std::wstring& name : pieces) {
+        if (ListBox(name, lists.Boxes()[given]))
+            ++given;
+        // A box without mails has none in common with the others, whyever it has none.
+        else if (mode == kModeIntersection)
+            return {};
+    }
+    const auto boxes = lists.Boxes().first(given);
+    if (boxes.empty())
+        return {};
+    if (mode == kModeIntersection)
+        return ListRows(Intersect(boxes));
+    return ListRows(mode == kModeUnion ? Unite(boxes, lists.Spare()) : Chain(boxes, lists.Spare()));
+}
+
 std::wstring StateRow(const tagMailStateEntry& entry, size_t kindCount) {
     std::wstring row = std::wstring(util::FieldText(entry.name)) + L",1,";
     // The bit of a 32nd kind wraps round to bit 0.
@@ -200,7 +238,7 @@ void CWebProcess::OnGetMailList(UINT, NMHDR* header, long* handled) {
     const PageCall call(header, handled);
     auto fields = BarFields(call.Argument());
     fields.resize(2);
-    call.Reply(ListRows(ListBoxes(fields[0], YK_wtol(fields[1]))));
+    call.Reply(ListBoxes(fields[0], YK_wtol(fields[1])));
 }
 
 void CWebProcess::OnNotifyGetMailState(UINT, NMHDR* header, long* handled) {

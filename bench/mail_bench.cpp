@@ -47,7 +47,7 @@ BENCHMARK(MailList) {
         }};
     };
     bench::Compare("mails common to two boxes of 50,000 / of 5,000", listing(L"large1;large2|1"),
-                   listing(L"small1;small2|1"), 15);
+                   listing(L"small1;small2|1"), 11);
     bench::Compare("mails in either of two boxes of 50,000 / of 5,000", listing(L"large1;large2|2"),
-                   listing(L"small1;small2|2"), 15);
+                   listing(L"small1;small2|2"), 11);
 }

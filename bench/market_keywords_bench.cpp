@@ -1,13 +1,17 @@
 #include "bench.h"
 
 #include "host/services/history.h"
+#include "host/services/market.h"
 
 #include <plinth/webbridge.h>
 
+#include <util/fixed_text.h>
 #include <util/text.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace {
 
@@ -57,16 +61,54 @@ BENCHMARK(HistoryReplies) {
                    {[&] { PrintWithRuntime(year); }}, std::nullopt);
 }
 
+namespace {
+
+// The host answers from ready-made quotes. Its own market is a tree of commodities, each with a tree of its fields,
+// whose nodes for 5,000 stocks no longer fit the processor's caches: that alone took 14 to 20 times as long for 5,000
+// stocks as for 500, and a terminal's own tables are the host's affair.
+void AnswerFromReadyQuotes(host::SampleHost& sample, const host::Commodity& model) {
+    std::unordered_map<std::string, tagYCommodityReference> stocks;
+    for (const auto& [identity, commodity] : sample.Get<host::Market>().Commodities())
+        stocks.emplace(identity, commodity.key);
+    sample.Replace<&_IDataInterface::CheckCommodity>([stocks](tagYCommodityReference* key) {
+        const auto found = stocks.find(host::IdentityOf(*key));
+        if (found != stocks.end())
+            *key = found->second;
+        return found != stocks.end();
+    });
+    // Every stock has the quotes of the model, as the host would give them.
+    const std::vector<std::pair<WORD, host::Commodity::Field>> quotes(model.fields.begin(), model.fields.end());
+    sample.Replace<&_IDataInterface::GetFieldRecords>([quotes](const tagYCommodityReference*, WORD keyCount,
+                                                               tagFieldRawValue* records, WORD fieldCount) {
+        for (tagFieldRawValue& record : std::span(records, size_t{keyCount} * fieldCount)) {
+            const auto quote = std::ranges::find(quotes, record.id, &std::pair<WORD, host::Commodity::Field>::first);
+            record.hasValue = quote != quotes.end();
+            if (!record.hasValue)
+                continue;
+            record.direction = quote->second.direction;
+            if (quote->second.text)
+                util::CopyCut(record.text, *quote->second.text);
+            else
+                record.value = quote->second.value;
+        }
+        return long{OBJR_OK};
+    });
+}
+
+} // namespace
+
 BENCHMARK(QuoteReplies) {
     auto& market = sample.Get<host::Market>();
+    const host::Commodity& model = market.At(L"SH600000");
     std::vector<std::wstring> items;
     for (int code = 700'000; items.size() < 5000; ++code) {
-        market.Add(MARKET_SHANGHAI, host::kStockKind, std::to_string(code), L"").fields = market.At(L"SH600000").fields;
+        market.Add(MARKET_SHANGHAI, host::kStockKind, std::to_string(code), L"").fields = model.fields;
         items.push_back(L"SH," + std::to_wstring(code));
     }
+    AnswerFromReadyQuotes(sample, model);
     CWebProcess process(nullptr);
     const auto asking = [&](size_t count) {
         return Calling(process, L"G_StkData", util::Join(std::span(items).first(count), L"|") + L"\r\n1|6|7|8|10|11");
     };
-    bench::Compare("G_StkData, 5,000 stocks / 500", asking(5000), asking(500), 13);
+    bench::Compare("G_StkData, 5,000 stocks / 500", asking(5000), asking(500), 11);
 }

@@ -30,19 +30,33 @@ template <class Record>
 using ItemsOf = std::vector<std::remove_pointer_t<decltype(Record::items)>>;
 
 // The second step alone: hands the host `room` zeroed items in `record`, which has the fields `count` and `items`,
-// and answers those that it filled. Nothing when the command fails, or the table or its slot is missing.
+// and leaves in `items` those that it filled. False when the command fails, or the table or its slot is missing. The
+// caller may keep the list's memory from one call to the next.
+template <class Table, class Record>
+bool FetchItemsInto(ItemsOf<Record>& items, const Table* table, DWORD command, Record record, long long room,
+                    Success rule = Success::NotNegative) {
+    items.clear();
+    if (room <= 0)
+        return true;
+    // One spare item takes the terminator that a host puts behind a text of the full length.
+    items.resize(static_cast<size_t>(room) + 1);
+    record.count = static_cast<decltype(record.count)>(room);
+    record.items = items.data();
+    if (!Succeeded(HostCall(table, &Table::DoInfoCmd, command, &record), rule)) {
+        items.clear();
+        return false;
+    }
+    items.resize(ClampCount(record.count, items.size() - 1));
+    return true;
+}
+
+// The same into a list of its own. Nothing when the command fails.
 template <class Table, class Record>
 std::optional<ItemsOf<Record>> FetchItems(const Table* table, DWORD command, Record record, long long room,
                                           Success rule = Success::NotNegative) {
-    if (room <= 0)
-        return ItemsOf<Record>();
-    // One spare item takes the terminator that a host puts behind a text of the full length.
-    ItemsOf<Record> items(static_cast<size_t>(room) + 1);
-    record.count = static_cast<decltype(record.count)>(room);
-    record.items = items.data();
-    if (!Succeeded(HostCall(table, &Table::DoInfoCmd, command, &record), rule))
+    ItemsOf<Record> items;
+    if (!FetchItemsInto(items, table, command, record, room, rule))
         return std::nullopt;
-    items.resize(ClampCount(record.count, items.size() - 1));
     return items;
 }
 

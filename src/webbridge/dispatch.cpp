@@ -55,13 +55,17 @@ void CWebProcess::Process(const wchar_t* keyword, const wchar_t* a1, const wchar
     const WebKeywords::Row* row = WebKeywords::Find(util::ViewOf(keyword));
     if (row && row->code == WEBCODE_PREVIOUS_STOCK)
         row = RowOfStockStep(util::ViewOf(a1));
-    if (row && HasRequired(row->required, arguments))
-        result = row->answer ? row->answer(*this, tables, arguments) : WebKeywords::Notify(*this, *row, arguments);
+    if (!row || !HasRequired(row->required, arguments))
+        return;
+    if (row->answer)
+        result = row->answer(*this, tables, arguments);
+    else
+        WebKeywords::Notify(*this, *row, arguments, result);
 }
 
-// Everything that the call needs lives on this stack, so that neither a nested call nor the end of the process object
-// disturbs it.
-std::wstring WebKeywords::Notify(CWebProcess& process, const Row& row, const Arguments& arguments) {
+// Everything that the call needs lives on this stack or the caller's, so that neither a nested call nor the end of the
+// process object disturbs it.
+void WebKeywords::Notify(CWebProcess& process, const Row& row, const Arguments& arguments, CString& result) {
     std::optional<tagWebTextTriple> triple;
     if (row.required == Required::AllThree)
         triple = {arguments.a1, arguments.a2, arguments.a3};
@@ -69,23 +73,24 @@ std::wstring WebKeywords::Notify(CWebProcess& process, const Row& row, const Arg
         process.Process2(row.code, AsWord(reply), triple ? AsWord(&*triple) : AsWord(arguments.a1), 0);
     };
 
+    // The handler writes into the page's result itself: a long reply is not copied on its way back.
     if (row.channel == Channel::Result) {
-        CString reply;
-        raise(&reply);
-        return reply.Str();
+        raise(&result);
+        return;
     }
     if (row.channel == Channel::Allocated) {
         tagWebReplyBuf reply{nullptr, CWebProcess::s_GenerateWebBuf};
         const util::ScopeExit release([&] { delete[] reinterpret_cast<std::byte*>(reply.buffer); });
         raise(&reply);
-        return std::wstring(util::ViewOf(reply.buffer));
+        result = util::ViewOf(reply.buffer);
+        return;
     }
     // The short buffer has the long one's room behind it, so that a notify window that overruns it harms nothing, but
     // nothing past its own room reaches the page.
     wchar_t buffer[WEBREPLY_BUFFER_SIZE] = {};
     raise(buffer);
     const size_t room = row.channel == Channel::ShortBuffer ? WEBREPLY_SHORT_BUFFER_SIZE : WEBREPLY_BUFFER_SIZE;
-    return std::wstring(util::FieldText(std::span(buffer).first(room - 1)));
+    result = util::FieldText(std::span(buffer).first(room - 1));
 }
 
 void CWebProcess::s_GenerateWebBuf(void** out, int bytes) {

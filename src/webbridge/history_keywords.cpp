@@ -1,6 +1,7 @@
 // The keywords that read a stock's daily bars, capital changes and trading periods.
 #include "helpers/caller_array.h"
 #include "helpers/number_text.h"
+#include "webbridge/kept_buffer.h"
 #include "webbridge/market_text.h"
 
 #include <plinth/helpers.h>
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <utility>
 
 using namespace plinth;
@@ -44,49 +44,6 @@ void AppendDay(std::wstring& text, tagYkDateTime date) {
     constexpr int kDigits = 8;
     AppendInteger(text, londate_to_long(date), kDigits);
 }
-
-// Fresh memory costs more than formatting a long reply into it, so the memory of one reply is kept for the next. It is
-// borrowed for a call and given back, so that a nested call gets its own; what is larger than a long history is let go.
-template <class T>
-class KeptBuffer {
-public:
-    KeptBuffer() {
-        Kept& kept = Store();
-        const std::scoped_lock lock(kept.keeping);
-        m_items = std::exchange(kept.items, {});
-    }
-    ~KeptBuffer() {
-        if (m_items.size() * sizeof(T) > kMostKeptBytes)
-            return;
-        Kept& kept = Store();
-        const std::scoped_lock lock(kept.keeping);
-        kept.items = std::move(m_items);
-    }
-    KeptBuffer(const KeptBuffer&) = delete;
-    KeptBuffer& operator=(const KeptBuffer&) = delete;
-
-    // At least `size` items, of which those there already stay as they were.
-    std::span<T> Room(size_t size) {
-        if (m_items.size() < size)
-            m_items.resize(size);
-        return m_items;
-    }
-
-private:
-    static constexpr size_t kMostKeptBytes = size_t{32} << 20;
-
-    struct Kept {
-        std::mutex keeping;
-        std::vector<T> items;
-    };
-    // Made by the first reply, not while the library is loaded.
-    static Kept& Store() {
-        static Kept kept;
-        return kept;
-    }
-
-    std::vector<T> m_items;
-};
 
 // Writes a table in place: growing a text cell by cell costs more than the digits.
 class TableWriter {

@@ -44,8 +44,8 @@ public:
     static const Row* Find(std::wstring_view keyword);
     static const Row* Find(UINT code);
 
-    // Raises the row's notification and answers what came back through its channel.
-    static std::wstring Notify(CWebProcess& process, const Row& row, const Arguments& arguments);
+    // Raises the row's notification and leaves in the result what came back through its channel.
+    static void Notify(CWebProcess& process, const Row& row, const Arguments& arguments, CString& result);
 
 private:
     static std::wstring Color(CWebProcess& process, const Tables& tables, const Arguments& arguments);

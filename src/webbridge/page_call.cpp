@@ -53,6 +53,15 @@ void PageCall::Reply(std::wstring_view text) const {
     }
 }
 
+void PageCall::Reply(std::wstring&& text) const {
+    const WebKeywords::Row* row = WebKeywords::Find(m_header.code);
+    auto* result = reinterpret_cast<CString*>(m_header.p1);
+    if (result && (row ? row->channel : WebKeywords::Channel::Result) == WebKeywords::Channel::Result)
+        *result = std::move(text);
+    else
+        Reply(std::wstring_view(text));
+}
+
 std::vector<std::wstring> SplitLines(std::wstring_view text) {
     return splitStringExW(util::ReplaceAll(text, kLineBreak, L"\n"), L"\n");
 }

@@ -33,6 +33,9 @@ public:
 
     // Replaces the reply, through whichever channel the keyword has. A fixed buffer cuts it.
     void Reply(std::wstring_view text) const;
+    // The same; the result channel takes the text over without copying it, which counts for a long table.
+    void Reply(std::wstring&& text) const;
+    void Reply(const wchar_t* text) const { Reply(util::ViewOf(text)); }
     void ReplyNumber(long long number) const { Reply(std::to_wstring(number)); }
 
 private:

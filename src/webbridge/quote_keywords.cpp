@@ -107,13 +107,19 @@ void CWebProcess::OnGetStkData(UINT, NMHDR* header, long* handled) {
     const auto fields = lines ? ParseFieldList(lines->back()) : std::nullopt;
     if (!fields)
         return;
-    // Every key is made before any stock is looked up.
+    // Every key is made before any stock is looked up. The items are read where they stand: for a long list, a text of
+    // its own for each item cost more than making its key.
     std::vector<Key> keys;
-    for (const std::wstring& item : splitStringExW(lines->front(), L"|")) {
-        const auto key = KeyOfItem(item, CodeForm::Wide, kQuotedStockRooms);
+    keys.reserve(static_cast<size_t>(std::ranges::count(lines->front(), L'|')) + 1);
+    for (std::wstring_view rest = lines->front();;) {
+        const auto halves = util::SplitOnce(rest, L"|");
+        const auto key = KeyOfItem(halves ? halves->before : rest, CodeForm::Wide, kQuotedStockRooms);
         if (!key)
             return;
         keys.push_back(*key);
+        if (!halves)
+            break;
+        rest = halves->after;
     }
 
     // The line end goes by the place in the request, so it stays when the last stock is left out. Pages expect that.
@@ -123,7 +129,7 @@ void CWebProcess::OnGetStkData(UINT, NMHDR* header, long* handled) {
         if (const auto row = stock ? FieldRow(*stock, *fields) : std::nullopt)
             reply.append(*row).append(&key == &keys.back() ? L"" : kLineBreak);
     }
-    call.Reply(reply);
+    call.Reply(std::move(reply));
 }
 
 void CWebProcess::OnConnectMarket(UINT code, NMHDR* header, long* handled) {

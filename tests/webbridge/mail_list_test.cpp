@@ -2,6 +2,10 @@
 
 #include <util/fixed_text.h>
 
+#include <algorithm>
+#include <random>
+#include <tuple>
+
 namespace test {
 namespace {
 
@@ -71,6 +75,93 @@ TEST_F(MailListTest, BoxesAreCombinedByMode) {
     };
     for (const auto& [argument, expected] : cases)
         EXPECT_EQ(Listed(argument), expected) << argument;
+}
+
+// Boxes in no order of time, with many equal times, mails that several boxes hold, each box with a header of its own
+// for them, and boxes of equal lengths; the lists are combined as written out step by step below, each sorted alone.
+TEST_F(MailListTest, CombinedBoxesAgreeWithAPlainReading) {
+    std::map<std::wstring, std::vector<tagMail>, std::less<>> boxes;
+    feed.OnQuery<tagMailListQuery>(MAILCMD_LIST,
+                                   [&](auto& query) { return host::AnswerCount(query, boxes[query.box]); });
+    feed.OnCommand<tagMailListData>(MAILCMD_LIST, [&](auto& data) { return host::AnswerItems(data, boxes[data.box]); });
+
+    const auto order = [](const tagMail& mail) {
+        const tagYkDateTime& time = mail.timestamp;
+        return std::tuple(time.year, time.month, time.day, time.hour, time.minute, mail.seq);
+    };
+    const auto sorted = [&](std::vector<tagMail> mails) {
+        std::ranges::stable_sort(mails, {}, order);
+        return mails;
+    };
+    const auto holds = [](const std::vector<tagMail>& mails, DWORD seq) {
+        return std::ranges::find(mails, seq, &tagMail::seq) != mails.end();
+    };
+    const auto combined = [&](const std::vector<std::vector<tagMail>>& lists, long mode) {
+        std::vector<tagMail> result;
+        if (mode == 1) {
+            const auto shortest = std::ranges::min_element(lists, {}, &std::vector<tagMail>::size);
+            for (const tagMail& mail : *shortest) {
+                if (std::ranges::all_of(lists, [&](const auto& list) { return holds(list, mail.seq); }))
+                    result.push_back(mail);
+            }
+        } else if (mode == 2) {
+            const auto longest = std::ranges::max_element(lists, {}, &std::vector<tagMail>::size);
+            result = *longest;
+            for (const auto& list : lists) {
+                for (const tagMail& mail : list) {
+                    if (&list != &*longest && !holds(result, mail.seq))
+                        result.push_back(mail);
+                }
+            }
+            result = sorted(result);
+        } else {
+            for (const auto& list : lists) {
+                result.insert(result.end(), list.begin(), list.end());
+                result.push_back({});
+            }
+        }
+        return result;
+    };
+    const auto rows = [](const std::vector<tagMail>& mails) {
+        return util::Join(mails, L"\r\n", [](const tagMail& mail) {
+            const tagYkDateTime& time = mail.timestamp;
+            return util::Format(L"%lu|%04d-%02d-%02d %02d:%02d|%lu|%s\r\n", mail.seq, time.year, time.month, time.day,
+                                time.hour, time.minute, mail.attrib,
+                                std::wstring(util::FieldText(mail.listText)).c_str());
+        });
+    };
+
+    std::mt19937 random(4);
+    const auto below = [&](unsigned bound) { return static_cast<unsigned>(random() % bound); };
+    for (int round = 0; round < 60; ++round) {
+        boxes.clear();
+        std::vector<std::wstring> names;
+        std::vector<std::vector<tagMail>> lists;
+        for (unsigned box = 0, count = 1 + below(4); box < count; ++box) {
+            names.push_back(L"box" + std::to_wstring(box));
+            std::vector<tagMail>& mails = boxes[names.back()];
+            std::vector<DWORD> seqs(40);
+            std::iota(seqs.begin(), seqs.end(), 0);
+            std::ranges::shuffle(seqs, random);
+            seqs.resize(below(3) == 0 ? 12 : below(41));
+            for (const DWORD seq : seqs) {
+                tagMail mail{.seq = seq, .timestamp = {.year = 2024}, .attrib = box};
+                mail.timestamp.minute = below(3);
+                mail.timestamp.day = 1 + below(3);
+                mail.timestamp.month = seq % 2 + 1;
+                util::CopyCut(mail.listText, L"from " + std::to_wstring(box));
+                mails.push_back(mail);
+            }
+            if (!mails.empty())
+                lists.push_back(sorted(mails));
+        }
+        for (const long mode : {0L, 1L, 2L}) {
+            const std::wstring argument = util::Join(names, L";") + L"|" + std::to_wstring(mode);
+            const bool anyMissing = lists.size() != names.size();
+            const auto expected = lists.empty() || (mode == 1 && anyMissing) ? L"" : rows(combined(lists, mode));
+            ASSERT_EQ(Call(L"G_MSG_LIST", argument), expected) << argument;
+        }
+    }
 }
 
 TEST_F(MailListTest, AFailingBoxDoesNotStopTheOthers) {

@@ -191,6 +191,16 @@ TEST_F(MailListTest, ABoxThatCountsMailsButGivesNoneStillEndsInASeparator) {
     EXPECT_EQ(Listed(L"a;empty|2"), L"1");
 }
 
+// The memory of a listing is kept for the next one; what a service leaves unwritten must still read as empty headers.
+TEST_F(MailListTest, HeadersThatTheServiceLeavesUnwrittenAreEmptyEvenAfterAnotherListing) {
+    Add(1, {L"a"});
+    Add(2, {L"a"});
+    EXPECT_EQ(Listed(L"a"), L"1 2 0");
+    feed.OnCommand<tagMailListData>(MAILCMD_LIST, [](auto&) { return OBJR_OK; });
+    const std::wstring empty = L"0|0000-00-00 00:00|0|\r\n";
+    EXPECT_EQ(Call(L"G_MSG_LIST", L"a"), util::Join(Texts(3, empty), L"\r\n"));
+}
+
 TEST_F(MailListTest, StateListsTheFlaggedEntriesWithOneDigitPerKind) {
     store.stateKinds = {};
     EXPECT_EQ(Call(L"G_SYS_MAILSTATE", L"1"), L"0||");

@@ -47,11 +47,23 @@ bool ListBox(std::optional<std::wstring_view> name, Mails& list) {
     return FetchItemsInto(list, service, MAILCMD_LIST, data, query.count, Success::Positive);
 }
 
-// The seqs of lists of mails, in one block: a node for each of 50,000 mails cost more than all the looking up.
+// The seqs of lists of mails, in one block that is kept as the lists are: a node for each of 50,000 mails cost more
+// than all the looking up.
 class SeqSet {
 public:
     // Room for that many seqs, with as many slots again free, so that a search ends soon.
-    explicit SeqSet(size_t room) : m_slots(std::bit_ceil(std::max<size_t>(room * 2, 2))) {}
+    explicit SeqSet(size_t room) {
+        const size_t slots = std::bit_ceil(std::max<size_t>(room * 2, 2));
+        m_slots = m_kept.Room(slots).first(slots);
+        std::ranges::fill(m_slots, 0);
+    }
+    SeqSet(const SeqSet&) = delete;
+    SeqSet& operator=(const SeqSet&) = delete;
+
+    void Insert(const Mails& mails) {
+        for (const tagMail& mail : mails)
+            Insert(mail.seq);
+    }
 
     // True when the seq was not in yet.
     bool Insert(DWORD seq) {
@@ -76,16 +88,10 @@ private:
         return slot;
     }
 
-    std::vector<DWORD> m_slots;
+    KeptBuffer<DWORD> m_kept;
+    std::span<DWORD> m_slots;
     bool m_holdsZero = false;
 };
-
-SeqSet SeqsOf(const Mails& mails) {
-    SeqSet seqs(mails.size());
-    for (const tagMail& mail : mails)
-        seqs.Insert(mail.seq);
-    return seqs;
-}
 
 // In the shortest list itself. Taking away keeps the order, so only the mails that remain need sorting.
 const Mails& Intersect(std::span<Mails> boxes) {
@@ -93,7 +99,8 @@ const Mails& Intersect(std::span<Mails> boxes) {
     for (const Mails& box : boxes) {
         if (&box == &common)
             continue;
-        const auto seqs = SeqsOf(box);
+        SeqSet seqs(box.size());
+        seqs.Insert(box);
         std::erase_if(common, [&](const tagMail& mail) { return !seqs.Contains(mail.seq); });
     }
     SortByTime(common);
@@ -107,8 +114,7 @@ const Mails& Unite(std::span<Mails> boxes, Mails& spare) {
         SortByTime(box);
     Mails& longest = *std::ranges::max_element(boxes, {}, std::ranges::size);
     SeqSet seqs(std::transform_reduce(boxes.begin(), boxes.end(), size_t{0}, std::plus(), std::ranges::size));
-    for (const tagMail& mail : longest)
-        seqs.Insert(mail.seq);
+    seqs.Insert(longest);
     Mails* all = &longest;
     Mails* merged = &spare;
     for (Mails& box : boxes) {
